@@ -4,8 +4,8 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/SvgPicture.h"
 #include "calculators/BmiCalculation.h"
-#include "calculators/SvgPicture.h"
 #include "core/Messages.h"
 
 #include <QKeyEvent>
@@ -28,7 +28,7 @@ frmBMI::frmBMI(AppContext& context, QWidget* parent)
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmBMI"));
     m_ui->imgCalculator->setPixmap(
-        svgPicture(QStringLiteral(":/images/calculator.svg"), QSize(64, 64)));
+        SvgPicture::pixmap(QStringLiteral(":/images/calculator.svg"), QSize(64, 64)));
 
     // Light advice colours need a dark ground to be read.
     QPalette results = m_ui->FrameResults->palette();

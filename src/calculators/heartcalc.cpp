@@ -4,8 +4,8 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/SvgPicture.h"
 #include "calculators/HeartRate.h"
-#include "calculators/SvgPicture.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
@@ -15,7 +15,8 @@ heartcalc::heartcalc(AppContext& context, QWidget* parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("heartcalc"));
-    m_ui->imgHeart->setPixmap(svgPicture(QStringLiteral(":/images/heart.svg"), QSize(64, 64)));
+    m_ui->imgHeart->setPixmap(
+        SvgPicture::pixmap(QStringLiteral(":/images/heart.svg"), QSize(64, 64)));
 
     connect(m_ui->btncalc, &QPushButton::clicked, this, &heartcalc::calculate);
     connect(m_ui->btnClose, &QPushButton::clicked, this,

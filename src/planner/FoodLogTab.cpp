@@ -10,7 +10,7 @@
 #include "data/AccountStore.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
-#include "planner/ActivationFilter.h"
+#include "app/ActivationFilter.h"
 #include "planner/DayTotals.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/FoodLogChecks.h"

@@ -8,7 +8,7 @@
 #include "core/Session.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
-#include "planner/ActivationFilter.h"
+#include "app/ActivationFilter.h"
 #include "planner/FoodLogChecks.h"
 #include "planner/frmAllShed.h"
 

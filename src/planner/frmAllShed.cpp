@@ -16,7 +16,7 @@
 #include "planner/RecipeEditorTab.h"
 #include "planner/ReportsTab.h"
 #include "planner/SummaryTab.h"
-#include "planner/SvgPicture.h"
+#include "app/SvgPicture.h"
 #include "planner/WeightChartTab.h"
 
 #include <QTabWidget>

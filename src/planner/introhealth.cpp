@@ -2,9 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
-#include "planner/ActivationFilter.h"
 
-#include "planner/SvgPicture.h"
+#include "app/SvgPicture.h"
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -26,9 +25,8 @@ introhealth::introhealth(AppContext& context, QWidget* parent) : QWidget(parent)
         picture->setAccessibleName(QStringLiteral("Health and Nutrition Picture %1").arg(i + 1));
         picture->setToolTip(
             QStringLiteral("Click here to proceed to the Health and Nutrition Section"));
-        picture->setCursor(Qt::PointingHandCursor);
         picture->setMinimumSize(96, 96);
-        ActivationFilter::onLeftClick(picture, [this] {
+        picture->setAction([this] {
             // The planner's loading closes this page.
             m_context.forms().show(QStringLiteral("frmAllShed"));
         });

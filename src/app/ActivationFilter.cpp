@@ -1,4 +1,4 @@
-#include "planner/ActivationFilter.h"
+#include "app/ActivationFilter.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
