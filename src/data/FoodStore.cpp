@@ -15,6 +15,46 @@ Result<QList<FoodName>> readNames(QSqlQuery& q)
     return names;
 }
 
+// A text column is written as empty text, never as null.
+QVariant textValue(const QString& value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+QVariant numberValue(const std::optional<double>& value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
+}
+
+std::optional<double> optionalNumber(const QSqlQuery& q, const char* column)
+{
+    const QVariant v = q.value(QString::fromLatin1(column));
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double number = v.toDouble(&ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
+// The columns in the order the writes bind them.
+const char* const writtenColumns =
+    "name, fat, calories, food_type, amount_flag, amnt_per_serving, Scale, protein, "
+    "Dietary_Fibre, Carbohydrate, sodium, cholestorol, Description, breakfast_category, "
+    "lunch_category, Dinner_category, healthy";
+
+void bindEntry(QSqlQuery& q, const FoodEntry& food)
+{
+    const QVariant values[] = {
+        textValue(food.name),           numberValue(food.fat),      numberValue(food.calories),
+        textValue(food.foodType),       textValue(food.amountFlag), textValue(food.amntPerServing),
+        textValue(food.scale),          numberValue(food.protein),  numberValue(food.fibre),
+        numberValue(food.carbohydrate), numberValue(food.sodium),   numberValue(food.cholesterol),
+        textValue(food.description),    textValue(food.breakfast),  textValue(food.lunch),
+        textValue(food.dinner),         textValue(food.healthy)};
+    for (const QVariant& value : values)
+        q.addBindValue(value);
+}
+
 } // namespace
 
 Result<QList<QStringList>> FoodStore::namesByCategory(const QStringList& categories) const
@@ -101,4 +141,96 @@ Result<std::optional<FoodItem>> FoodStore::find(const QString& name) const
     food.description = sql::text(q, "Description");
     food.healthy = sql::text(q, "healthy");
     return std::optional<FoodItem>(food);
+}
+
+Result<std::optional<FoodEntry>> FoodStore::entry(const QString& name) const
+{
+    QSqlQuery q(m_database.connection());
+    q.setForwardOnly(true);
+    if (auto s = sql::prepare(q, QStringLiteral("SELECT %1 FROM food_Dictionary WHERE name = ? "
+                                                "ORDER BY food_type, name LIMIT 1")
+                                     .arg(QLatin1String(writtenColumns)));
+        !s)
+        return Error{s.error()};
+    q.bindValue(0, name);
+    if (auto s = sql::run(q); !s)
+        return Error{s.error()};
+    if (!q.next())
+        return std::optional<FoodEntry>();
+    FoodEntry food;
+    food.name = sql::text(q, "name");
+    food.foodType = sql::text(q, "food_type");
+    food.fat = optionalNumber(q, "fat");
+    food.calories = optionalNumber(q, "calories");
+    food.protein = optionalNumber(q, "protein");
+    food.fibre = optionalNumber(q, "Dietary_Fibre");
+    food.carbohydrate = optionalNumber(q, "Carbohydrate");
+    food.sodium = optionalNumber(q, "sodium");
+    food.cholesterol = optionalNumber(q, "cholestorol");
+    food.amountFlag = sql::text(q, "amount_flag");
+    food.amntPerServing = sql::text(q, "amnt_per_serving");
+    food.scale = sql::text(q, "Scale");
+    food.description = sql::text(q, "Description");
+    food.breakfast = sql::text(q, "breakfast_category");
+    food.lunch = sql::text(q, "lunch_category");
+    food.dinner = sql::text(q, "Dinner_category");
+    food.healthy = sql::text(q, "healthy");
+    return std::optional<FoodEntry>(food);
+}
+
+Result<bool> FoodStore::nameTaken(const QString& name, const QString& ownName) const
+{
+    QSqlQuery q(m_database.connection());
+    q.setForwardOnly(true);
+    if (auto s = sql::prepare(q, QStringLiteral("SELECT 1 FROM food_Dictionary "
+                                                "WHERE name = ? AND name <> ? LIMIT 1"));
+        !s)
+        return Error{s.error()};
+    q.addBindValue(name);
+    q.addBindValue(textValue(ownName));
+    if (auto s = sql::run(q); !s)
+        return Error{s.error()};
+    return q.next();
+}
+
+Status FoodStore::add(const FoodEntry& food)
+{
+    QSqlQuery q(m_database.connection());
+    if (auto s =
+            sql::prepare(q, QStringLiteral("INSERT INTO food_Dictionary (%1) VALUES "
+                                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                .arg(QLatin1String(writtenColumns)));
+        !s)
+        return s;
+    bindEntry(q, food);
+    return sql::run(q);
+}
+
+Status FoodStore::update(const QString& oldName, const FoodEntry& food)
+{
+    QSqlQuery q(m_database.connection());
+    if (auto s = sql::prepare(
+            q, QStringLiteral("UPDATE food_Dictionary SET name = ?, fat = ?, calories = ?, "
+                              "food_type = ?, amount_flag = ?, amnt_per_serving = ?, Scale = ?, "
+                              "protein = ?, Dietary_Fibre = ?, Carbohydrate = ?, sodium = ?, "
+                              "cholestorol = ?, Description = ?, breakfast_category = ?, "
+                              "lunch_category = ?, Dinner_category = ?, healthy = ? "
+                              "WHERE name = ?"));
+        !s)
+        return s;
+    bindEntry(q, food);
+    q.addBindValue(textValue(oldName));
+    return sql::run(q);
+}
+
+Status FoodStore::removeFirst(const QString& name)
+{
+    QSqlQuery q(m_database.connection());
+    if (auto s = sql::prepare(
+            q, QStringLiteral("DELETE FROM food_Dictionary WHERE rowid = (SELECT rowid FROM "
+                              "food_Dictionary WHERE name = ? ORDER BY food_type, name LIMIT 1)"));
+        !s)
+        return s;
+    q.addBindValue(name);
+    return sql::run(q);
 }

@@ -29,7 +29,30 @@ struct FoodItem {
     QString healthy;
 };
 
-// The planner's reads of food_Dictionary.
+// One row of food_Dictionary as the food editor shows and writes it. A number
+// column that holds nothing reads as no value, so the editor shows it empty.
+struct FoodEntry {
+    QString name;
+    QString foodType;
+    std::optional<double> fat;
+    std::optional<double> calories;
+    std::optional<double> protein;
+    std::optional<double> fibre;
+    std::optional<double> carbohydrate;
+    std::optional<double> sodium;
+    std::optional<double> cholesterol;
+    QString amountFlag;
+    QString amntPerServing;
+    QString scale;
+    QString description;
+    // The yes/no marks as stored: "True" or "False"; empty when the column is null.
+    QString breakfast;
+    QString lunch;
+    QString dinner;
+    QString healthy;
+};
+
+// The planner's reads of food_Dictionary and the food editor's writes.
 class FoodStore final {
 public:
     explicit FoodStore(Database& database) : m_database(database) {}
@@ -47,6 +70,19 @@ public:
 
     // The first food of the name, letter case ignored; nothing when none.
     Result<std::optional<FoodItem>> find(const QString& name) const;
+
+    // The first food of the name as the editor shows it; nothing when none.
+    Result<std::optional<FoodEntry>> entry(const QString& name) const;
+
+    // Whether a food other than `ownName` already carries the name, letter case
+    // ignored both ways, so a food may keep its own name in another case.
+    Result<bool> nameTaken(const QString& name, const QString& ownName = QString()) const;
+
+    Status add(const FoodEntry& food);
+    // Changes every row of the old name.
+    Status update(const QString& oldName, const FoodEntry& food);
+    // Deletes the first row of the name only, the one `find` and `entry` give.
+    Status removeFirst(const QString& name);
 
 private:
     Database& m_database;

@@ -1,11 +1,49 @@
 #pragma once
 
+#include "planner/RecipeEditorChecks.h"
+
 #include <QWidget>
 
-// The "Create/Ed&it Recipe" tab: the shared recipes.
+#include <memory>
+
+class AppContext;
+struct Recipe;
+
+namespace Ui {
+class RecipeEditorTab;
+}
+
+// The "Create/Ed&it Recipe" tab: the shared recipes. A recipe picked in the list
+// is shown in the form, which adds, changes or deletes recipes.
 class RecipeEditorTab final : public QWidget {
     Q_OBJECT
 
 public:
     explicit RecipeEditorTab(QWidget* parent = nullptr);
+    ~RecipeEditorTab() override;
+
+    // The window's loading: the tab works on the context's recipes from here on,
+    // and the list of all recipes is filled.
+    void load(AppContext& context);
+
+private:
+    void fillList();
+    void showPickedRecipe();
+    void addRecipe();
+    void updateRecipe();
+    void deleteRecipe();
+    void clearFormCommand();
+
+    RecipeForm form() const;
+    static Recipe recipeOf(const RecipeForm& form);
+    void show(const Recipe& recipe);
+    void clearForm();
+    QWidget* box(RecipeField field) const;
+    void refuse(const RecipeRefusal& refusal);
+    void exclaim(const QString& text);
+
+    std::unique_ptr<Ui::RecipeEditorTab> m_ui;
+    AppContext* m_context = nullptr;
+    // The recipe last shown or updated; the row an update changes.
+    QString m_selectedRecipe;
 };

@@ -95,11 +95,14 @@ void frmAllShed::formLoad()
     m_calendar->setSelectedDate(m_context.clock().today());
     setDayLabels();
     m_foodLog->resetSearch();
+    m_recipes->load(m_context);
     m_foodEditor->styleFoodList();
     fillFoodLists(true);
     takeCalendarDay();
     fillMeals();
     m_foodLog->fillCategoryBox();
+    m_foodEditor->load(m_context);
+    connect(m_foodEditor, &FoodEditorTab::dictionaryChanged, this, [this] { fillFoodLists(true); });
     m_foodLog->setQuantities(QStringLiteral("1"));
     showDayTotals();
 
