@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -109,6 +110,7 @@ private slots:
     void failingStoreKeepsTheForm_data();
     void failingStoreKeepsTheForm();
     void keyboardOnly();
+    void controlsHaveReadableNames();
 };
 
 void FoodEditorTest::formAtLoading()
@@ -479,6 +481,32 @@ void FoodEditorTest::keyboardOnly()
     QTest::keyClick(e.focused(), Qt::Key_Return);
     QCOMPARE(e.f.messages().last().title, QStringLiteral("Deleting Food"));
     QVERIFY(!e.stored("Banana"));
+}
+
+void FoodEditorTest::controlsHaveReadableNames()
+{
+    Editor e;
+    e.showFood("Apple");
+    for (const char* tab : {"FoodEditorTab", "RecipeEditorTab"}) {
+        auto* page = e.f.control<QWidget>(QLatin1String(tab));
+        QVERIFY(page);
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const QString name = w->accessibleName();
+            if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+                continue; // Qt's own parts, such as a drop-down's popup
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+                const QString caption = QString(button->text()).remove(u'&');
+                QVERIFY2(name.isEmpty() || name.contains(caption), qPrintable(w->objectName()));
+                if (qobject_cast<QCheckBox*>(w))
+                    QVERIFY2(!name.isEmpty(), qPrintable(w->objectName()));
+            } else if ((qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parent())) ||
+                       qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+                       qobject_cast<QPlainTextEdit*>(w)) {
+                // "Fat", not "txtfoodfat".
+                QVERIFY2(!name.isEmpty() && name != w->objectName(), qPrintable(w->objectName()));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(FoodEditorTest)
