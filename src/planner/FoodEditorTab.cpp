@@ -49,8 +49,14 @@ FoodEditorTab::FoodEditorTab(QWidget* parent)
     };
     connect(m_ui->List_foodscaleChoice, &QListWidget::itemClicked, this, takeScale);
     connect(m_ui->List_foodscaleChoice, &QListWidget::itemDoubleClicked, this, takeScale);
-    connect(m_ui->List_foodscaleChoice, &QListWidget::currentItemChanged, this,
-            [takeScale](QListWidgetItem* item) { takeScale(item); });
+    // A unit picked with the arrow keys counts too; merely tabbing into the list
+    // makes a line current without picking it, and must not overwrite the box.
+    connect(m_ui->List_foodscaleChoice, &QListWidget::itemSelectionChanged, this,
+            [this, takeScale] {
+                QListWidgetItem* item = m_ui->List_foodscaleChoice->currentItem();
+                if (item && item->isSelected())
+                    takeScale(item);
+            });
     connect(m_ui->txtfoodname, &QLineEdit::textChanged, this,
             [this] { m_ui->cmdAdd_New->setEnabled(false); });
 

@@ -130,6 +130,15 @@ void FoodEditorTest::formAtLoading()
     // A unit picked from the list goes to the scale box as it is listed.
     PlannerFixture::clickLine(units, 2);
     QCOMPARE(e.text("txtfoodscale"), QStringLiteral("biscuit "));
+    // Tabbing through the list leaves a typed unit alone; an arrow key picks.
+    type(e.box("txtfoodscale"), "can");
+    units->clearSelection();
+    units->setCurrentItem(nullptr);
+    QTest::keyClick(e.focused(), Qt::Key_Tab);
+    QCOMPARE(e.focused(), static_cast<QWidget*>(units));
+    QCOMPARE(e.text("txtfoodscale"), QStringLiteral("can"));
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(e.text("txtfoodscale"), QStringLiteral("bar"));
 
     // The category box keeps exactly what is typed: no completion, no new item.
     type(e.category(), "drinks");
