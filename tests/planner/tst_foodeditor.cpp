@@ -283,6 +283,12 @@ void FoodEditorTest::showUpdateAndRename()
     QCOMPARE(e.text("txtfoodDesc"), QStringLiteral("Raw apple"));
     QVERIFY(e.check("Healthy_Check")->isChecked());
 
+    QCOMPARE(e.text("txtfoodCholestorol"), QStringLiteral("0"));
+
+    // A search result in the food log's list gives way to the whole list.
+    e.f.edit("txtSearch")->setText("tea");
+    e.f.button("cmdSearch")->click();
+    QCOMPARE(e.f.foodLines().size(), 3);
     type(e.box("txtfoodname"), "Green Apple");
     type(e.box("txtfoodcalories"), "52");
     QVERIFY(!e.f.button("cmdAdd_New")->isEnabled());
@@ -294,6 +300,9 @@ void FoodEditorTest::showUpdateAndRename()
     QCOMPARE(e.stored("Green Apple")->calories, std::optional<double>(52));
     QVERIFY(e.f.foodLines().contains("Green Apple"));
     QVERIFY(!e.f.foodLines().contains("Apple"));
+    QCOMPARE(e.f.foodLines().mid(0, 4),
+             (QStringList{QString(21, u' ') + "COMBINATION FOODS" + QString(29, u' '), "",
+                          "Apple pie", "O'Brien Stew"}));
     QVERIFY(e.f.editorLines().contains("Green Apple"));
     QCOMPARE(e.text("txtfoodcalories"), QStringLiteral("52"));
 
@@ -344,15 +353,16 @@ void FoodEditorTest::deleteAsksFirst()
     QCOMPARE(e.text("txtfoodname"), QStringLiteral("Apple"));
 
     // The name box names the food, trimmed, whichever food was shown.
-    type(e.box("txtfoodname"), " Tea ");
+    type(e.box("txtfoodname"), " O'Brien Stew ");
     e.f.messages().queueAnswer(MessageAnswer::Yes);
     e.press("cmdDelete");
-    QVERIFY(e.f.messages().last().text.startsWith(" You are about to delete Tea permanently."));
-    QVERIFY(e.names("name = 'Tea'").isEmpty());
+    QVERIFY(e.f.messages().last().text.startsWith(
+        " You are about to delete O'Brien Stew permanently."));
+    QVERIFY(e.names("name = 'O''Brien Stew'").isEmpty());
     QCOMPARE(e.names("name = 'Apple'"), QStringList{"Apple"});
     QCOMPARE(e.text("txtfoodname"), QString());
-    QVERIFY(!e.f.foodLines().contains("Tea"));
-    QVERIFY(!e.f.editorLines().contains("Tea"));
+    QVERIFY(!e.f.foodLines().contains("O'Brien Stew"));
+    QVERIFY(!e.f.editorLines().contains("O'Brien Stew"));
     QVERIFY(!e.f.button("cmdAdd_New")->isEnabled());
 }
 
