@@ -7,7 +7,6 @@
 #include <memory>
 
 class AppContext;
-class QWidget;
 struct FoodEntry;
 
 namespace Ui {
