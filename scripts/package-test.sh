@@ -17,7 +17,8 @@ deb="$(scripts/package.sh | tail -n 1)"
 [ -f "$deb" ] || fail "no package was written"
 echo "package test: $deb"
 
-work="$(mktemp -d)"
+# The physical path: the program names its folders with symbolic links resolved.
+work="$(cd "$(mktemp -d)" && pwd -P)"
 pid=""
 cleanup() {
     if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
