@@ -10,6 +10,7 @@ NUTROVA_PACKAGES=(
     libsodium-dev libbenchmark-dev
     fonts-dejavu-core clang-format
     xvfb xauth imagemagick
+    dpkg-dev file desktop-file-utils appstream lintian
 )
 
 nutrova_install_deps() {

@@ -28,7 +28,8 @@ public:
     Forms& forms() const { return *m_forms; }
     // Tells when the program has ended: no window is left loaded.
     ProgramExit& programExit() const { return *m_programExit; }
-    // The executable's folder: help and flash pages lie there.
+    // The executable's folder; programfolder::helpFolder() and flashFolder() say
+    // where its help and flash pages lie.
     const QString& programFolder() const { return m_programFolder; }
 
     // Draws for the tip of the day; tests hand in a seeded generator.

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +61,7 @@ void HelpViewer::formLoad()
 
 void HelpViewer::showContents()
 {
-    const QString path =
-        QDir(m_context.programFolder()).filePath(QStringLiteral("help/index.html"));
+    const QString path = programfolder::helpContentsPage(m_context.programFolder());
     if (!QFileInfo::exists(path)) {
         m_browser->setSource(QUrl());
         m_browser->setPlainText(missingPageText(path));

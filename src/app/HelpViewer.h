@@ -7,8 +7,8 @@
 class AppContext;
 class QTextBrowser;
 
-// The help pages of the program folder's help/ folder, opened at their table
-// of contents (help/index.html).
+// The help pages of the program folder's help/ folder (share/nutrova/help for
+// an installed copy), opened at their table of contents (help/index.html).
 class HelpViewer final : public QWidget, public FormWindow {
     Q_OBJECT
 

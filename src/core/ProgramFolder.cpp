@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+Q_LOGGING_CATEGORY(lcFolders, "nutrova.folders", QtWarningMsg)
+
 namespace programfolder {
 
 namespace {
@@ -15,11 +17,47 @@ bool writable(const QString& folder)
     return probe.open();
 }
 
+// <prefix>/share/nutrova for an executable in <prefix>/bin.
+QString installedPagesFolder(const QString& executableFolder)
+{
+    return QDir::cleanPath(QDir(executableFolder).filePath(QStringLiteral("../share/nutrova")));
+}
+
+QString pagesFolder(const QString& executableFolder)
+{
+    return isInstalled(executableFolder) ? installedPagesFolder(executableFolder)
+                                         : QDir::cleanPath(executableFolder);
+}
+
 } // namespace
+
+bool isInstalled(const QString& executableFolder)
+{
+    const QDir folder(executableFolder);
+    if (QFileInfo(folder.filePath(QStringLiteral("help"))).isDir())
+        return false;
+    return QFileInfo(QDir(installedPagesFolder(executableFolder)).filePath(QStringLiteral("help")))
+        .isDir();
+}
+
+QString helpFolder(const QString& executableFolder)
+{
+    return QDir(pagesFolder(executableFolder)).filePath(QStringLiteral("help"));
+}
+
+QString helpContentsPage(const QString& executableFolder)
+{
+    return QDir(helpFolder(executableFolder)).filePath(QStringLiteral("index.html"));
+}
+
+QString flashFolder(const QString& executableFolder)
+{
+    return QDir(pagesFolder(executableFolder)).filePath(QStringLiteral("flash"));
+}
 
 QString dataFolder(const QString& executableFolder)
 {
-    if (writable(executableFolder))
+    if (!isInstalled(executableFolder) && writable(executableFolder))
         return executableFolder;
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);
