@@ -57,7 +57,10 @@ BodyInfoTab::BodyInfoTab(QWidget* parent)
     m_ui->BMI_Advice->setText(bodyfigures::logYourWeight());
 }
 
-BodyInfoTab::~BodyInfoTab() = default;
+BodyInfoTab::~BodyInfoTab()
+{
+    m_ui->lblMorBMI_info->removeEventFilter(this);
+}
 
 bool BodyInfoTab::eventFilter(QObject* watched, QEvent* event)
 {

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -511,8 +512,14 @@ void PlannerCalendarTest::bmiLink()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(link->focusPolicy() & Qt::TabFocus);
 
-    link->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(link->hasFocus());
+    // Tab from the tab bar reaches the link (after the bar's scroll buttons, if
+    // any): the page's one control.
+    QTabBar* bar = f.control<QTabWidget>("SSTab1")->tabBar();
+    bar->setFocus();
+    QTRY_VERIFY(bar->hasFocus());
+    for (int i = 0; i < 4 && !link->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(link->hasFocus());
     QTest::keyClick(link, Qt::Key_Return);
     QWidget* bmi = f.app().forms().find("frmBMI");
     QVERIFY(bmi && bmi->isVisible());
