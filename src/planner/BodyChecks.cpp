@@ -31,11 +31,11 @@ std::optional<MeasurementRefusal> checkBox(const QString& value, MeasurementBox 
         box == MeasurementBox::Weight ? QStringLiteral("104, 241") : QStringLiteral("10, 24");
     if (!text::isEmpty(value) && !text::isNumeric(value))
         return MeasurementRefusal{numberMessage(what, example),
-                                  keepOnNotNumeric ? MeasurementBox::None : box};
+                                  keepOnNotNumeric ? MeasurementBox::None : box, box};
     if (!optional && text::isEmpty(value))
-        return MeasurementRefusal{missing, MeasurementBox::None};
+        return MeasurementRefusal{missing, MeasurementBox::None, box};
     if (holdsSign(value))
-        return MeasurementRefusal{validMessage(what, example), box};
+        return MeasurementRefusal{validMessage(what, example), box, box};
     return std::nullopt;
 }
 

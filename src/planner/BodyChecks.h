@@ -15,11 +15,12 @@ struct MeasurementForm {
     QString thigh;
 };
 
-// Why a measurement save is refused: the message, and the box emptied (None
-// when the box keeps its text).
+// Why a measurement save is refused: the message, the box emptied (None when
+// the box keeps its text) and the box the check concerns, which takes the focus.
 struct MeasurementRefusal {
     QString message;
     MeasurementBox clear = MeasurementBox::None;
+    MeasurementBox box = MeasurementBox::None;
 };
 
 // The checks of the two measurement saves, in the order they run; the first

@@ -165,6 +165,8 @@ void CalendarTab::saveMeasurements(bool man)
         messages.inform(refusal->message, MessageIcon::Exclamation);
         if (QLineEdit* cleared = box(man, refusal->clear))
             cleared->clear();
+        if (QLineEdit* checked = box(man, refusal->box))
+            checked->setFocus(Qt::OtherFocusReason);
         return;
     }
 

@@ -156,6 +156,9 @@ void BodyRulesTest::measurementChecks()
     const auto refusal = man ? bodychecks::checkMan(form) : bodychecks::checkWoman(form);
     QCOMPARE(refusal ? refusal->message : QString(), message);
     QCOMPARE(refusal ? refusal->clear : MeasurementBox::None, cleared);
+    // The box emptied is the box the check concerns.
+    if (refusal && cleared != MeasurementBox::None)
+        QCOMPARE(refusal->box, cleared);
 }
 
 void BodyRulesTest::notesCheck()

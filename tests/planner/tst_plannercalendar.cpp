@@ -252,6 +252,10 @@ void PlannerCalendarTest::manSave()
     tabAndEnter(f, "txtCal_MenWaist", "cmdCalMenSave");
     QCOMPARE(f.messages().texts(), QStringList{message});
     QCOMPARE(f.messages().last().icon, MessageIcon::Exclamation);
+    // A refused save puts the focus in the box to correct.
+    if (stored.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 QString(weightAfter.isEmpty() ? "txtCal_MenWeight" : "txtCal_MenWaist"));
     QCOMPARE(f.edit("txtCal_MenWeight")->text(), weightAfter);
     QCOMPARE(f.edit("txtCal_MenWaist")->text(), waistAfter);
     QCOMPARE(rows(f), stored);
