@@ -1,6 +1,7 @@
 // The diet planner over a large dictionary and a long log: opening, a tab change,
 // the two searches, an add and the day's totals, each beside the raw SQLite time
-// of the reads it makes.
+// of the reads it makes; and the month's weights: the query, a chart refresh and
+// a tab change onto the chart.
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
@@ -8,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
+#include "data/CalendarStore.h"
 #include "data/Database.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
@@ -15,6 +17,7 @@
 #include "planner/FoodListBuilder.h"
 #include "planner/PlannerLists.h"
 #include "planner/PlannerWindows.h"
+#include "planner/WeightChartTab.h"
 #include "planner/frmAllShed.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -59,6 +63,7 @@ public:
         p.fatLimit = QStringLiteral("70");
         (void)AccountStore(*m_database).add(p);
         fillLog();
+        fillWeights();
         m_session.setCurrentUser(user);
         m_context =
             std::make_unique<AppContext>(*m_database, m_messages, m_clock, m_session, m_dir.path());
@@ -132,6 +137,30 @@ private:
                         row.totals = Nutrients{1.5, 150, 3, 2, 20, 80, 5};
                         (void)log.add(row);
                     }
+                }
+            }
+            return {};
+        });
+    }
+
+    // Ten years of daily weights (with notes on every fifth day) for the user and
+    // for ten other users.
+    void fillWeights()
+    {
+        (void)m_database->transaction([&]() -> Status {
+            QSqlQuery q(m_database->connection());
+            q.prepare(QStringLiteral("INSERT INTO calender_info (UserName, date, weight, waist, "
+                                     "notes) VALUES (?, ?, ?, '34', ?)"));
+            for (int u = 0; u <= 10; ++u) {
+                const QString name = u == 0 ? user : QStringLiteral("other%1").arg(u);
+                int n = 0;
+                for (QDate day = today.addYears(-10); day <= today; day = day.addDays(1), ++n) {
+                    q.addBindValue(name);
+                    q.addBindValue(daytext::dateText(day));
+                    q.addBindValue(150.0 + (n % 40) * 0.5);
+                    q.addBindValue(n % 5 == 0 ? QVariant(QStringLiteral("walked"))
+                                              : QVariant(QMetaType(QMetaType::QString)));
+                    q.exec();
                 }
             }
             return {};
@@ -397,6 +426,65 @@ void BM_DayTotals_RawReads(benchmark::State& state)
     }
 }
 
+// The month's weights of the user (30 of the 40,000 rows), through the store.
+void BM_MonthQuery(benchmark::State& state)
+{
+    World& w = world10k();
+    CalendarStore store(w.database());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.month(user, today.month(), today.year()));
+}
+
+void BM_MonthQuery_RawReads(benchmark::State& state)
+{
+    World& w = world10k();
+    QSqlQuery q(w.database().connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT date, weight FROM calender_info WHERE UserName = ? AND "
+                             "date LIKE ? ORDER BY date"));
+    for (auto _ : state) {
+        q.addBindValue(user);
+        q.addBindValue(QStringLiteral("%1/__/%2").arg(today.month()).arg(today.year()));
+        q.exec();
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0).toString());
+            benchmark::DoNotOptimize(q.value(1).toDouble());
+        }
+    }
+}
+
+// A chart refresh: the month's query and the series, axes and labels redrawn.
+void BM_ChartRefresh(benchmark::State& state)
+{
+    World& w = world10k();
+    WeightChartTab chart;
+    chart.resize(900, 600);
+    chart.show();
+    CalendarStore store(w.database());
+    for (auto _ : state) {
+        const auto rows = store.month(user, today.month(), today.year());
+        benchmark::DoNotOptimize(chart.showRows(rows.value()));
+        QCoreApplication::processEvents();
+    }
+}
+
+// Choosing the chart tab from the food log: the whole refresh, the chart shown.
+void BM_TabChangeOntoChart(benchmark::State& state)
+{
+    World& w = world10k();
+    frmAllShed* planner = w.openPlanner();
+    auto* tabs = planner->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabs->setCurrentIndex(frmAllShed::FoodLog);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        tabs->setCurrentIndex(frmAllShed::WeightAnalyzer);
+        QCoreApplication::processEvents();
+    }
+    w.closePlanner();
+}
+
 World& world100k()
 {
     static World world(100000);
@@ -437,6 +525,10 @@ BENCHMARK(BM_Add)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Add_RawReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DayTotals)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DayTotals_RawReads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthQuery)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthQuery_RawReads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabChangeOntoChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPlanner_100kFoods)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenPlanner_100kFoods_RawReads)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include "ui_FoodLogTab.h"
 
+#include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "core/DayText.h"
@@ -10,7 +11,6 @@
 #include "data/AccountStore.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
-#include "app/ActivationFilter.h"
 #include "planner/DayTotals.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/FoodLogChecks.h"
@@ -104,6 +104,11 @@ const FoodLogTab::Meal& FoodLogTab::meal(MealSlot slot) const
 void FoodLogTab::setDayLabels(const QDate& date)
 {
     m_ui->lblDayName_foodlog->setText(QString::number(date.day()));
+    setMonthLabels(date);
+}
+
+void FoodLogTab::setMonthLabels(const QDate& date)
+{
     m_ui->lblMonthName_foodlog->setText(daytext::convertMonthNo(date.month()));
     m_ui->lblYearName_foodlog->setText(QString::number(date.year()));
 }

@@ -26,6 +26,8 @@ public:
     ~FoodLogTab() override;
 
     void setDayLabels(const QDate& date);
+    // The month and year labels only; the day label stays.
+    void setMonthLabels(const QDate& date);
     // Empties the search and category boxes and hides the properties hint.
     void resetSearch();
     void fillCategoryBox();

@@ -1,10 +1,14 @@
 #include "planner/frmAllShed.h"
 
+#include "accounts/AccountProfile.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/SvgPicture.h"
 #include "core/Clock.h"
 #include "core/Messages.h"
 #include "core/Session.h"
+#include "data/AccountStore.h"
+#include "data/CalendarStore.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
 #include "planner/BodyInfoTab.h"
@@ -16,7 +20,6 @@
 #include "planner/RecipeEditorTab.h"
 #include "planner/ReportsTab.h"
 #include "planner/SummaryTab.h"
-#include "app/SvgPicture.h"
 #include "planner/WeightChartTab.h"
 
 #include <QTabWidget>
@@ -39,7 +42,7 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_reports = new ReportsTab(m_tabs);
     m_weightChart = new WeightChartTab(m_tabs);
     m_foodEditor = new FoodEditorTab(m_tabs);
-    m_calendar = new CalendarTab(m_tabs);
+    m_calendar = new CalendarTab(m_context, m_day, m_tabs);
     m_recipes = new RecipeEditorTab(m_tabs);
     m_tabs->addTab(m_foodLog, QStringLiteral("Daily Food &Log "));
     m_tabs->addTab(m_bodyInfo, QStringLiteral("&Body Information"));
@@ -65,8 +68,17 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     connect(m_foodLog, &FoodLogTab::takeCalendarDayRequested, this, &frmAllShed::takeCalendarDay);
     connect(m_foodLog, &FoodLogTab::displayAllRequested, this, [this] { fillFoodLists(false); });
     connect(m_foodLog, &FoodLogTab::mealChanged, m_calendar, &CalendarTab::setMeal);
+    connect(m_calendar, &CalendarTab::takeCalendarDayRequested, this, &frmAllShed::takeCalendarDay);
+    connect(m_calendar, &CalendarTab::measurementsSaved, this, [this] { loadChart(); });
+    connect(m_weightChart, &WeightChartTab::monthStepRequested, this, &frmAllShed::stepMonth);
+    connect(m_bodyInfo, &BodyInfoTab::bmiInfoRequested, this,
+            [this] { m_context.forms().show(QStringLiteral("frmBMI")); });
     connect(m_calendar, &CalendarTab::dateClicked, this, [this] {
         takeCalendarDay();
+        m_calendar->loadNotes();
+        const auto day = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
+        if (day)
+            m_calendar->showMeasurements(day.value());
         FoodLogStore log(m_context.database());
         for (MealSlot slot : allMealSlots) {
             const auto foods = log.meal(m_day.user, m_day.texts.dateText, slot);
@@ -81,6 +93,8 @@ frmAllShed::~frmAllShed()
     disconnect(m_tabs, nullptr, this, nullptr);
     disconnect(m_foodLog, nullptr, this, nullptr);
     disconnect(m_calendar, nullptr, this, nullptr);
+    disconnect(m_weightChart, nullptr, this, nullptr);
+    disconnect(m_bodyInfo, nullptr, this, nullptr);
 }
 
 void frmAllShed::formLoad()
@@ -99,16 +113,37 @@ void frmAllShed::formLoad()
     m_foodEditor->styleFoodList();
     fillFoodLists(true);
     takeCalendarDay();
+    m_calendar->loadNotes();
     fillMeals();
+    const auto profile = AccountStore(m_context.database()).find(m_day.user);
+    if (profile)
+        m_bodyInfo->showInitial(profile.value());
+    loadDayFigures();
     m_foodLog->fillCategoryBox();
     m_foodEditor->load(m_context);
     connect(m_foodEditor, &FoodEditorTab::dictionaryChanged, this, [this] { fillFoodLists(true); });
     m_foodLog->setQuantities(QStringLiteral("1"));
+    showPanels(true);
     showDayTotals();
+    const std::optional<qsizetype> monthRows = loadChart();
 
     m_shownTab = m_tabs->currentIndex();
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmAllShed::tabChanged,
             Qt::UniqueConnection);
+
+    // The weight nudge: no row this month. The first opening only marks the
+    // account as seen; later ones bring the user to the weight box.
+    if (monthRows == 0 && profile && profile.value()) {
+        if (profile.value()->loginstatus == QLatin1String("Y")) {
+            (void)AccountStore(m_context.database())
+                .setLoginStatus(m_day.user, QStringLiteral("N"));
+        } else {
+            // A box on a hidden page takes no focus: the Calendar tab comes first,
+            // and its refresh puts the focus in the weight box.
+            m_tabs->setCurrentIndex(Calendar);
+            m_calendar->focusWeight();
+        }
+    }
 }
 
 void frmAllShed::resizeEvent(QResizeEvent* event)
@@ -146,8 +181,17 @@ void frmAllShed::SSTab1_Click(int previousTab)
     fillFoodLists(true);
     repaint();
     takeCalendarDay();
+    // Notes belong to their day: a day moved by the chart's month buttons has
+    // its own notes, which typed notes of the old day must not overwrite.
+    if (m_calendar->notesDateText() != m_day.texts.dateText)
+        m_calendar->loadNotes();
+    loadDayFigures();
     fillMeals();
+    loadChart();
+    showPanels(false);
     showDayTotals();
+    if (m_tabs->currentIndex() == Calendar)
+        m_calendar->focusWeight();
 }
 
 void frmAllShed::takeCalendarDay()
@@ -183,6 +227,7 @@ void frmAllShed::PopEveningfood()
 void frmAllShed::setDayLabels()
 {
     m_foodLog->setDayLabels(m_calendar->selectedDate());
+    m_weightChart->setMonthLabels(m_calendar->selectedDate());
 }
 
 void frmAllShed::fillFoodLists(bool emptyAfterHeader)
@@ -211,4 +256,69 @@ void frmAllShed::showDayTotals()
 {
     const auto sums = FoodLogStore(m_context.database()).daySums(m_day.user, m_day.texts.dateText);
     m_summary->showTotals(DayTotals::texts(sums.valueOr({})));
+}
+
+void frmAllShed::loadDayFigures()
+{
+    const auto day = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
+    if (!day)
+        return;
+    m_calendar->showMeasurements(day.value());
+    m_bodyInfo->showCurrent(day.value());
+    m_bodyInfo->showPercentageChange();
+}
+
+void frmAllShed::showPanels(bool bodyFrames)
+{
+    const auto profile = AccountStore(m_context.database()).find(m_day.user);
+    if (!profile)
+        return;
+    const QString sex = profile.value() ? account::sexAsShown(profile.value()->sex) : QString();
+    const bool male = sex == QLatin1String("Male");
+    m_calendar->showPanelsFor(male);
+    if (bodyFrames)
+        m_bodyInfo->showFramesFor(male);
+}
+
+std::optional<qsizetype> frmAllShed::loadChart()
+{
+    const auto rows = CalendarStore(m_context.database())
+                          .month(m_day.user, m_day.date.month(), m_day.date.year());
+    if (!rows)
+        return std::nullopt;
+    m_weightChart->showRows(rows.value());
+    return rows.value().size();
+}
+
+void frmAllShed::stepMonth(int months)
+{
+    takeCalendarDay();
+    // The same day of the next or previous month; a day the month lacks (the
+    // 31st in April, the 30th in February) becomes the month's last day.
+    const QDate first = QDate(m_day.date.year(), m_day.date.month(), 1).addMonths(months);
+    const QDate stepped(first.year(), first.month(),
+                        std::min(m_day.date.day(), first.daysInMonth()));
+    m_calendar->setSelectedDate(stepped);
+    takeCalendarDay();
+
+    Messages& messages = m_context.messages();
+    const auto rows = CalendarStore(m_context.database())
+                          .month(m_day.user, m_day.date.month(), m_day.date.year());
+    if (!rows) {
+        messages.inform(rows.error(), MessageIcon::Critical);
+    } else {
+        switch (m_weightChart->showRows(rows.value())) {
+        case WeightChartTab::Shown::NoRow:
+            messages.inform(WeightChartTab::noRowMessage(), MessageIcon::Exclamation);
+            break;
+        case WeightChartTab::Shown::OneRow:
+            messages.inform(WeightChartTab::oneRowMessage(), MessageIcon::Exclamation);
+            break;
+        case WeightChartTab::Shown::Chart:
+            break;
+        }
+    }
+    // The food log's day label and lists follow at the next tab change.
+    m_weightChart->setMonthLabels(stepped);
+    m_foodLog->setMonthLabels(stepped);
 }

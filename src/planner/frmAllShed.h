@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
 class AppContext;
 class BodyInfoTab;
 class CalendarTab;
@@ -66,6 +68,15 @@ private:
     void showDayTotals();
     void setDayLabels();
     void tabChanged(int index);
+    // The day's row into the Calendar tab's boxes and the Body Information tab.
+    void loadDayFigures();
+    // The measurement panels for the user's sex; with bodyFrames, the Body
+    // Information frames too.
+    void showPanels(bool bodyFrames);
+    // The month's chart of the working day; the month's number of rows, none
+    // when the rows could not be read.
+    std::optional<qsizetype> loadChart();
+    void stepMonth(int months);
 
     AppContext& m_context;
     PlannerDay m_day;
