@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -455,7 +456,13 @@ void WorkoutFormTest::keyboardAndDoubleClicks()
     QCOMPARE(right->property("picture").toString(), QStringLiteral("arrow104"));
     QTest::keyClick(right, Qt::Key_Return);
     QVERIFY(f.pickerShown());
-    f.pressPicker("CancelButton");
+    // Enter on the focused "Cancel" cancels; it does not press the default "OK".
+    auto* cancel = f.picker()->findChild<QPushButton*>("CancelButton");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    TestApp::settle();
+    QVERIFY(!f.app().forms().isLoaded("TimeDialog"));
+    QCOMPARE(f.count("Dates"), 0);
 
     // A double click on an exercise opens the picker; on a day entry removes it.
     QListWidget* catalogue = f.list("listYoga");
