@@ -171,6 +171,13 @@ WorkoutForm::WorkoutForm(AppContext& context, QWidget* parent) : QWidget(parent)
     connect(m_catalogue, &QListWidget::currentRowChanged, this, &WorkoutForm::catalogueRowChanged);
     connect(m_dayList, &QListWidget::currentRowChanged, this, &WorkoutForm::dayRowChanged);
     connect(m_timeList, &QListWidget::currentRowChanged, this, &WorkoutForm::timeRowChanged);
+    // A click on the line that is already current pairs the lists all the same.
+    connect(m_catalogue, &QListWidget::clicked, this,
+            [this](const QModelIndex& index) { catalogueRowChanged(index.row()); });
+    connect(m_dayList, &QListWidget::clicked, this,
+            [this](const QModelIndex& index) { dayRowChanged(index.row()); });
+    connect(m_timeList, &QListWidget::clicked, this,
+            [this](const QModelIndex& index) { timeRowChanged(index.row()); });
     // A double click (or Enter) on an exercise adds it; on a day entry, removes it.
     connect(m_catalogue, &QListWidget::activated, this, [this] { btnRight_Click(); });
     connect(m_dayList, &QListWidget::activated, this, [this] { btnLeft_Click(); });

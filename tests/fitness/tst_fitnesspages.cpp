@@ -311,6 +311,21 @@ void FitnessPagesTest::fitnessCommandClosesThePlanner()
     TestApp::settle();
     QVERIFY(!f.app().forms().isLoaded("frmAllShed"));
     QVERIFY(f.app().forms().isLoaded("introyoga"));
+
+    // On to the scheduler; its picker opens a quarter of the main window in.
+    QTest::mouseClick(f.app().forms().find("introyoga")->findChild<SvgPicture*>("pic1"),
+                      Qt::LeftButton);
+    TestApp::settle();
+    QVERIFY(f.scheduler());
+    f.chooseCategory("Cardio");
+    f.clickExercise("Jogging");
+    f.clickRight();
+    QVERIFY(f.pickerShown());
+    const QRect frame = main->geometry();
+    QCOMPARE(f.picker()->pos(),
+             QPoint(frame.x() + frame.width() / 4, frame.y() + frame.height() / 4));
+    f.pressPicker("OKButton");
+    QCOMPARE(f.lines("catList"), QStringList{"Jogging"});
     f.app().forms().unloadAll();
     TestApp::settle();
 }

@@ -433,6 +433,12 @@ void WorkoutFormTest::listClicksPairAndLightTheArrows()
     f.clickExercise("Cat and Cow Stretch");
     QVERIFY(f.list("catList")->selectedItems().isEmpty());
     QVERIFY(f.list("tLIst")->selectedItems().isEmpty());
+    // So does a click on the exercise that is still selected from before.
+    f.clickLine("catList", 1);
+    QVERIFY(!f.list("listYoga")->selectedItems().isEmpty());
+    f.clickExercise("Cat and Cow Stretch");
+    QVERIFY(f.list("catList")->selectedItems().isEmpty());
+    QVERIFY(f.control<QPlainTextEdit>("txtDesc")->toPlainText().startsWith("Start on all fours"));
 
     // The mouse over an arrow lights it.
     QEvent enter(QEvent::Enter);
