@@ -186,6 +186,13 @@ WorkoutForm::WorkoutForm(AppContext& context, QWidget* parent) : QWidget(parent)
     connect(m_left, &QToolButton::clicked, this, [this] { btnLeft_Click(); });
 }
 
+WorkoutForm::~WorkoutForm()
+{
+    // The controls go after this object's own part: none of their signals may reach it then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void WorkoutForm::formLoad()
 {
     Forms& forms = m_context.forms();

@@ -24,6 +24,7 @@ class WorkoutForm final : public QWidget, public FormWindow {
 
 public:
     explicit WorkoutForm(AppContext& context, QWidget* parent = nullptr);
+    ~WorkoutForm() override;
 
     void formLoad() override;
     void formUnload() override;

@@ -89,6 +89,13 @@ frmWorkout::frmWorkout(AppContext& context, QWidget* parent) : QWidget(parent), 
     connect(m_exerciseBox, &QComboBox::currentIndexChanged, this, &frmWorkout::lst1_Click);
 }
 
+frmWorkout::~frmWorkout()
+{
+    // The controls go after this object's own part: none of their signals may reach it then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void frmWorkout::formLoad()
 {
     m_context.forms().unload(QStringLiteral("WorkoutForm"));

@@ -19,6 +19,7 @@ class frmWorkout final : public QWidget, public FormWindow {
 
 public:
     explicit frmWorkout(AppContext& context, QWidget* parent = nullptr);
+    ~frmWorkout() override;
 
     void formLoad() override;
 

@@ -92,6 +92,13 @@ void frmYoga::resizeEvent(QResizeEvent* event)
     m_browser->setFixedHeight(viewerHeight);
 }
 
+frmYoga::~frmYoga()
+{
+    // The controls go after this object's own part: none of their signals may reach it then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void frmYoga::formLoad()
 {
     m_menu->show();

@@ -15,6 +15,7 @@ class frmYoga final : public QWidget, public FormWindow {
 
 public:
     explicit frmYoga(AppContext& context, QWidget* parent = nullptr);
+    ~frmYoga() override;
 
     void formLoad() override;
 

@@ -67,6 +67,13 @@ introyoga::introyoga(AppContext& context, QWidget* parent) : QWidget(parent), m_
     setTabOrder(yoga, close);
 }
 
+introyoga::~introyoga()
+{
+    // The controls go after this object's own part: none of their signals may reach it then.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void introyoga::formLoad()
 {
     Forms& forms = m_context.forms();

@@ -13,6 +13,7 @@ class introyoga final : public QWidget, public FormWindow {
 
 public:
     explicit introyoga(AppContext& context, QWidget* parent = nullptr);
+    ~introyoga() override;
 
     void formLoad() override;
 
