@@ -204,7 +204,12 @@ void FitnessPagesTest::entryPagePicturesByKeyboard()
 {
     FitnessFixture f;
     Forms& forms = f.app().forms();
+    // The entry page's loading closes the fitness windows.
+    for (const char* name : {"frmWorkout", "frmYoga", "WorkoutForm"})
+        forms.load(name);
     forms.show("introyoga");
+    for (const char* name : {"frmWorkout", "frmYoga", "WorkoutForm"})
+        QVERIFY2(!forms.isLoaded(name), name);
     QWidget* page = forms.find("introyoga");
     QApplication::setActiveWindow(page);
     QVERIFY(QTest::qWaitForWindowActive(page));
