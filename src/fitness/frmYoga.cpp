@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/MainProgram.h"
 #include "app/SvgPicture.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,8 +111,8 @@ void frmYoga::formLoad()
 
 QString frmYoga::pageFile(int page)
 {
-    return page == 1 ? QStringLiteral("flash/WhatisYoga.htm")
-                     : QStringLiteral("flash/WhatisYoga%1.htm").arg(page);
+    return page == 1 ? QStringLiteral("WhatisYoga.htm")
+                     : QStringLiteral("WhatisYoga%1.htm").arg(page);
 }
 
 QString frmYoga::missingPageText(const QString& path)
@@ -123,7 +124,9 @@ void frmYoga::showPage(int page)
 {
     m_menu->hide();
     m_browser->show();
-    const QString path = QDir(m_context.programFolder()).filePath(pageFile(page));
+    // An installed copy keeps its pages under share/, beside its program folder.
+    const QString path =
+        QDir(programfolder::flashFolder(m_context.programFolder())).filePath(pageFile(page));
     if (!QFileInfo::exists(path)) {
         m_browser->setSource(QUrl());
         m_browser->setPlainText(missingPageText(path));

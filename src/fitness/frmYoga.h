@@ -21,7 +21,7 @@ public:
 
     // Shows the page of the button (1 to 5) in web1.
     void showPage(int page);
-    // The file of a page: the program folder's flash/WhatisYoga.htm, ...2.htm to 5.
+    // The file name of a page in the flash folder: WhatisYoga.htm, ...2.htm to 5.
     static QString pageFile(int page);
     static QString missingPageText(const QString& path);
 
