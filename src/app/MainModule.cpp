@@ -5,10 +5,43 @@
 #include "app/HelpViewer.h"
 #include "app/MainProgram.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// Puts the window's frame, title bar included, at the top-left corner of the
+// screen's available area.
+void moveFrameToTopLeft(QWidget* window)
+{
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().topLeft());
+}
+
+// The window system frames a window only once it is shown; until then a move
+// places the client area, which leaves the title bar above the screen's edge
+// under a stacking window manager. So the place is taken again right after the
+// first show, when the frame is known.
+class PlaceAfterFirstShow final : public QObject {
+public:
+    explicit PlaceAfterFirstShow(QWidget* window) : QObject(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            QPointer<QWidget> window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [window] {
+                if (window)
+                    moveFrameToTopLeft(window);
+            });
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 // The reminder switch of the preferences dialog; one for the whole run.
 int g_popupSwitch = 0;
@@ -41,6 +74,12 @@ void runExitSteps(Forms& forms)
     };
     for (const QString& name : order)
         forms.unload(name);
+    // Exit ends the program, always: the windows the steps above do not name go
+    // too, whether they live on hidden (the account window after its save, the
+    // picker after a change) or stand open on their own (a calculator). A window
+    // whose unloading opens another is caught by the next round.
+    for (int round = 0; round < 3 && !forms.loadedNames().isEmpty(); ++round)
+        forms.unloadAll();
 }
 
 void keepAbove(QWidget* dialog, QWidget* mainWindow)
@@ -51,6 +90,13 @@ void keepAbove(QWidget* dialog, QWidget* mainWindow)
     dialog->setParent(mainWindow, Qt::Dialog);
     if (visible)
         dialog->show();
+}
+
+void placeAtTopLeft(QWidget* window)
+{
+    moveFrameToTopLeft(window);
+    if (!window->isVisible())
+        window->installEventFilter(new PlaceAfterFirstShow(window));
 }
 
 void centerOnScreen(QWidget* window)
