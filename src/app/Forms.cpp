@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 
+#include "app/ActivationFilter.h"
 #include "app/FormWindow.h"
 
 #include <QEvent>
@@ -13,7 +14,10 @@ constexpr char nameProperty[] = "nutrovaFormName";
 
 } // namespace
 
-Forms::Forms(AppContext& context) : m_context(context) {}
+Forms::Forms(AppContext& context) : m_context(context)
+{
+    ActivationFilter::enterPressesFocusedButton(this);
+}
 
 Forms::~Forms()
 {
