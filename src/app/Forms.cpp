@@ -34,6 +34,13 @@ bool Forms::isRegistered(const QString& name) const
     return m_registered.contains(name);
 }
 
+QStringList Forms::registeredNames() const
+{
+    QStringList names = m_registered.keys();
+    names.sort();
+    return names;
+}
+
 QWidget* Forms::load(const QString& name)
 {
     if (QWidget* loaded = find(name))
