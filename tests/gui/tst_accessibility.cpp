@@ -18,6 +18,8 @@
 #include <QTextDocumentFragment>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The planner's tab whose choosing opens the reports window in its place; that
@@ -190,24 +192,32 @@ void AccessibilityTest::everyWindowReadsWhatItShows_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
+// Runs the check on the window as loaded and, for the planner, on each tab as it
+// is shown when chosen (a tab's controls are visible only then).
+static QStringList checkEveryPage(TestApp& app, const QString& window, QWidget* root,
+                                  const std::function<QStringList(const QString&, QWidget*)>& check)
+{
+    QStringList faults = check(window, root);
+    if (auto* tabs = root->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == plannerReportsTab || !app.forms().isLoaded(window))
+                continue;
+            tabs->setCurrentIndex(i);
+            faults << check(QStringLiteral("%1, tab \"%2\"").arg(window, tabs->tabText(i)),
+                            tabs->widget(i));
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 void AccessibilityTest::everyWindowReadsWhatItShows()
 {
     QFETCH(QString, window);
     const auto app = loggedIn();
     QWidget* root = showActive(*app, window);
     QVERIFY2(root, qPrintable(window + QStringLiteral(" did not load")));
-    QStringList faults = faultsOf(window, root);
-    // The planner's tabs, each as it is shown when chosen.
-    if (auto* tabs = root->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (i == plannerReportsTab || !app->forms().isLoaded(window))
-                continue;
-            tabs->setCurrentIndex(i);
-            faults << faultsOf(QStringLiteral("%1, tab \"%2\"").arg(window, tabs->tabText(i)),
-                               tabs->widget(i));
-        }
-    }
-    faults.removeDuplicates();
+    const QStringList faults = checkEveryPage(*app, window, root, faultsOf);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
@@ -224,33 +234,42 @@ void AccessibilityTest::enterPressesTheFocusedButton()
     QVERIFY2(root, qPrintable(window + QStringLiteral(" did not load")));
 
     // The buttons only record who was pressed: nothing they would open runs.
-    QList<QPushButton*> buttons = root->findChildren<QPushButton*>();
+    const QList<QPushButton*> buttons = root->findChildren<QPushButton*>();
     QList<QPushButton*> pressed;
-    for (QPushButton* button : std::as_const(buttons)) {
+    for (QPushButton* button : buttons) {
         disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         connect(button, &QAbstractButton::clicked, this, [&pressed, button] { pressed << button; });
     }
-    QStringList faults;
-    for (QPushButton* button : std::as_const(buttons)) {
-        if (!button->isVisible() || !button->isEnabled() || !(button->focusPolicy() & Qt::TabFocus))
-            continue;
-        button->setFocus(Qt::TabFocusReason);
-        if (!button->hasFocus()) {
-            faults << QStringLiteral("%1 \"%2\": takes no focus")
-                          .arg(where(window, button), caption(button->text()));
-            continue;
+    const auto check = [&pressed](const QString& place, QWidget* page) {
+        QStringList faults;
+        const QList<QPushButton*> onPage = page->findChildren<QPushButton*>();
+        for (QPushButton* button : onPage) {
+            // A hidden or disabled button cannot be pressed, and one that Tab
+            // skips takes no keys; a planner tab's buttons are checked when it
+            // is shown.
+            if (!button->isVisible() || !button->isEnabled() ||
+                !(button->focusPolicy() & Qt::TabFocus))
+                continue;
+            button->setFocus(Qt::TabFocusReason);
+            if (!button->hasFocus()) {
+                faults << QStringLiteral("%1 \"%2\": takes no focus")
+                              .arg(where(place, button), caption(button->text()));
+                continue;
+            }
+            pressed.clear();
+            QTest::keyClick(button, Qt::Key_Return);
+            if (pressed != QList<QPushButton*>{button}) {
+                QStringList names;
+                for (QPushButton* other : std::as_const(pressed))
+                    names << other->objectName();
+                faults << QStringLiteral("%1 \"%2\": Enter pressed [%3]")
+                              .arg(where(place, button), caption(button->text()),
+                                   names.join(QStringLiteral(", ")));
+            }
         }
-        pressed.clear();
-        QTest::keyClick(button, Qt::Key_Return);
-        if (pressed != QList<QPushButton*>{button}) {
-            QStringList names;
-            for (QPushButton* other : std::as_const(pressed))
-                names << other->objectName();
-            faults << QStringLiteral("%1 \"%2\": Enter pressed [%3]")
-                          .arg(where(window, button), caption(button->text()),
-                               names.join(QStringLiteral(", ")));
-        }
-    }
+        return faults;
+    };
+    const QStringList faults = checkEveryPage(*app, window, root, check);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
