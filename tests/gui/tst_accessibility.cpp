@@ -6,16 +6,22 @@
 #include "support/TestApp.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <functional>
@@ -105,6 +111,24 @@ QStringList faultsOf(const QString& window, QWidget* root)
         if (picture->accessibleName().isEmpty())
             faults << QStringLiteral("%1: clickable picture without an accessible name")
                           .arg(where(window, picture));
+    }
+    // Boxes, lists and calendars have no caption of their own: they need a name.
+    const auto controls = root->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const bool input =
+            (qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parent())) ||
+            qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+            qobject_cast<QCalendarWidget*>(control) || qobject_cast<QTextEdit*>(control) ||
+            qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control);
+        // Parts of a composite control (the calendar's own table) are named by it.
+        const bool part = qobject_cast<QCalendarWidget*>(control->parentWidget()) ||
+                          (control->parentWidget() &&
+                           qobject_cast<QCalendarWidget*>(control->parentWidget()->parentWidget()));
+        if (!input || part || !control->isVisibleTo(root))
+            continue;
+        if (accessibleName(control).trimmed().isEmpty())
+            faults << QStringLiteral("%1: a control without an accessible name")
+                          .arg(where(window, control));
     }
     const auto menus = root->findChildren<QMenu*>();
     for (QMenu* menu : menus) {
