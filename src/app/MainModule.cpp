@@ -6,10 +6,10 @@
 #include "app/MainProgram.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -21,26 +21,59 @@ void moveFrameToTopLeft(QWidget* window)
         window->move(screen->availableGeometry().topLeft());
 }
 
-// The window system frames a window only once it is shown; until then a move
-// places the client area, which leaves the title bar above the screen's edge
-// under a stacking window manager. So the place is taken again right after the
-// first show, when the frame is known.
-class PlaceAfterFirstShow final : public QObject {
+// A stacking window manager frames a window only some time after it is shown,
+// and a place taken before that puts the client area at the corner, the title
+// bar above the screen's edge. So for a short while after the first show the
+// frame is looked at again, and the client area moved below and right of it
+// once it is known. Without a window manager no frame comes and the window
+// stays where it is.
+class PlaceOnceFramed final : public QObject {
 public:
-    explicit PlaceAfterFirstShow(QWidget* window) : QObject(window) {}
+    explicit PlaceOnceFramed(QWidget* window) : QObject(window), m_window(window)
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, &PlaceOnceFramed::look);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show) {
-            QPointer<QWidget> window = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, window, [window] {
-                if (window)
-                    moveFrameToTopLeft(window);
-            });
-            deleteLater();
+        Q_UNUSED(watched);
+        if (event->type() == QEvent::Show && !m_timer.isActive()) {
+            m_tries = 0;
+            m_timer.start();
         }
         return false;
     }
+
+private:
+    void look()
+    {
+        const QWindow* handle = m_window->windowHandle();
+        const QScreen* screen = m_window->screen();
+        if (!handle || !screen || ++m_tries > 40) {
+            finish();
+            return;
+        }
+        const QMargins frame = handle->frameMargins();
+        if (frame.isNull())
+            return; // not framed yet
+        const QPoint client =
+            screen->availableGeometry().topLeft() + QPoint(frame.left(), frame.top());
+        if (m_window->geometry().topLeft() != client)
+            m_window->setGeometry(QRect(client, m_window->size()));
+        finish();
+    }
+
+    void finish()
+    {
+        m_timer.stop();
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    QTimer m_timer;
+    int m_tries = 0;
 };
 
 // The reminder switch of the preferences dialog; one for the whole run.
@@ -96,7 +129,7 @@ void placeAtTopLeft(QWidget* window)
 {
     moveFrameToTopLeft(window);
     if (!window->isVisible())
-        window->installEventFilter(new PlaceAfterFirstShow(window));
+        window->installEventFilter(new PlaceOnceFramed(window));
 }
 
 void centerOnScreen(QWidget* window)

@@ -188,8 +188,22 @@ void AccountRoadsTest::placedWindowsShowTheirTitleBar()
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     TestApp::settle();
-    // The frame, title bar included, starts at the available area's corner.
-    QCOMPARE(shown->frameGeometry().topLeft(), shown->screen()->availableGeometry().topLeft());
+    // The frame, title bar included, starts at the available area's corner,
+    // with the client area inside it. A window manager frames the window a
+    // little after it shows, so the frame is looked at until it is known.
+    const QPoint corner = shown->screen()->availableGeometry().topLeft();
+    const auto framedAtCorner = [shown, corner] {
+        const QRect frame = shown->frameGeometry();
+        return frame.topLeft() == corner && frame != shown->geometry() &&
+               frame.contains(shown->geometry());
+    };
+    QTRY_VERIFY2(framedAtCorner(), qPrintable(QStringLiteral("frame %1,%2 %3x%4, client %5,%6")
+                                                  .arg(shown->frameGeometry().x())
+                                                  .arg(shown->frameGeometry().y())
+                                                  .arg(shown->frameGeometry().width())
+                                                  .arg(shown->frameGeometry().height())
+                                                  .arg(shown->geometry().x())
+                                                  .arg(shown->geometry().y())));
 }
 
 QTEST_MAIN(AccountRoadsTest)
