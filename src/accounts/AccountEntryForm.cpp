@@ -2,6 +2,7 @@
 
 #include "accounts/AccountVocabulary.h"
 #include "accounts/UnitConverters.h"
+#include "app/TypedComboBox.h"
 #include "core/Messages.h"
 #include "ui_AccountEntryForm.h"
 
@@ -53,9 +54,7 @@ AccountEntryForm::AccountEntryForm(QWidget* parent)
     m_ui->frmWomen->hide();
 
     for (QComboBox* box : comboBoxes()) {
-        // Typed text stays as typed: no completion, nothing added to the list.
-        box->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        TypedComboBox::keepWhatIsTyped(box);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(box == m_ui->CmbSex ? 7 : 14);
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box] {

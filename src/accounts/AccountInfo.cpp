@@ -6,6 +6,7 @@
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/Login.h"
+#include "app/MainModule.h"
 #include "app/MainProgram.h"
 #include "app/StretchedPicture.h"
 #include "core/Messages.h"
@@ -48,7 +49,7 @@ MainProgram* AccountInfo::mainWindow() const
 
 void AccountInfo::formLoad()
 {
-    move(0, 0);
+    mainmodule::placeAtTopLeft(this);
     m_ui->entryForm->fillLists();
     m_ui->entryForm->showSexLabel(false);
 
@@ -219,33 +220,43 @@ void AccountInfo::btnCrtAccnt_Click()
     m_ui->entryForm->ostrelUsername()->setText(username);
     session.setLastSavedUser(username);
 
-    if (!session.isLoggedIn()) {
-        // The status line names the account, so the session logs it in: every
-        // window that works for the current user then works for this one.
+    MainProgram* main = mainWindow();
+    // The main window is on screen only while somebody works in it; behind the
+    // login window ("&Login as Different User") it is hidden, and the next login
+    // replaces it.
+    const bool mainShown = main && main->isVisible();
+    Login* login = forms.find<Login>(QStringLiteral("Login"));
+    if (mainShown && !session.isLoggedIn()) {
+        // The main window on screen with nobody logged on ("&Manage Accounts"):
+        // the status line names the saved account, so the session logs it in and
+        // every window works for it; the login list selects it.
         session.setCurrentUser(username.trimmed());
-        if (MainProgram* main = mainWindow())
-            main->setLoggedOnStatus(m_ui->entryForm->ostrelUsername()->text().trimmed());
-        // A login window still open (the last account was deleted, say) now
-        // lists the account, selected, and goes away as after a login.
-        if (auto* login = forms.find<Login>(QStringLiteral("Login"))) {
+        main->setLoggedOnStatus(m_ui->entryForm->ostrelUsername()->text().trimmed());
+        if (login) {
             login->refreshAccounts();
             login->selectUser(username);
             login->hide();
         }
+    } else if (login && login->isVisible()) {
+        // The login window on screen stays there with the session untouched, so
+        // logging in still needs the password; its list shows the saved account.
+        const QString picked = login->selectedUser();
+        login->refreshAccounts();
+        if (!picked.isEmpty())
+            login->selectUser(picked);
     }
 
     forms.hide(QStringLiteral("popupMsg"));
-    if (MainProgram* main = mainWindow())
+    if (mainShown) {
         main->mainmenu_Click();
-    else
-        forms.show(QStringLiteral("bgForm"));
-    showTipIfWanted();
+        showTipIfWanted();
+    }
 
     m_ui->entryForm->clearAfterSave();
     hide();
     // The logged-on look: Toolbar2 instead of Toolbar1, the account, action
     // and main-menu menus enabled.
-    if (MainProgram* main = mainWindow())
+    if (mainShown)
         main->showLoggedInState();
 }
 

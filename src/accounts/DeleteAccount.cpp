@@ -3,6 +3,7 @@
 #include "accounts/AccountPickerList.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/MainModule.h"
 #include "core/Messages.h"
 #include "ui_DeleteAccount.h"
 
@@ -24,7 +25,7 @@ DeleteAccount::~DeleteAccount() = default;
 
 void DeleteAccount::formLoad()
 {
-    move(0, 0);
+    mainmodule::placeAtTopLeft(this);
     picker::fill(m_ui->List1, m_context);
 }
 

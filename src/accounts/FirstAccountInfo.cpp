@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/Login.h"
+#include "app/MainModule.h"
 #include "app/StretchedPicture.h"
 #include "core/Messages.h"
 #include "core/PasswordHash.h"
@@ -35,7 +36,7 @@ FirstAccountInfo::~FirstAccountInfo() = default;
 
 void FirstAccountInfo::formLoad()
 {
-    move(0, 0);
+    mainmodule::placeAtTopLeft(this);
     m_ui->entryForm->fillLists();
 }
 

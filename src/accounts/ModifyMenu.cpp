@@ -3,6 +3,7 @@
 #include "accounts/AccountPickerList.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/MainModule.h"
 #include "app/StretchedPicture.h"
 #include "core/Messages.h"
 #include "ui_ModifyMenu.h"
@@ -27,7 +28,7 @@ ModifyMenu::~ModifyMenu() = default;
 
 void ModifyMenu::formLoad()
 {
-    move(0, 0);
+    mainmodule::placeAtTopLeft(this);
     picker::fill(m_ui->List1, m_context);
 }
 

@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 
+#include "app/ActivationFilter.h"
 #include "app/FormWindow.h"
 
 #include <QEvent>
@@ -13,7 +14,10 @@ constexpr char nameProperty[] = "nutrovaFormName";
 
 } // namespace
 
-Forms::Forms(AppContext& context) : m_context(context) {}
+Forms::Forms(AppContext& context) : m_context(context)
+{
+    ActivationFilter::enterPressesFocusedButton(this);
+}
 
 Forms::~Forms()
 {
@@ -28,6 +32,13 @@ void Forms::registerWindow(const QString& name, Factory factory, Placement place
 bool Forms::isRegistered(const QString& name) const
 {
     return m_registered.contains(name);
+}
+
+QStringList Forms::registeredNames() const
+{
+    QStringList names = m_registered.keys();
+    names.sort();
+    return names;
 }
 
 QWidget* Forms::load(const QString& name)

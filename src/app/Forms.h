@@ -38,6 +38,8 @@ public:
     void registerWindow(const QString& name, Factory factory,
                         Placement placement = Placement::TopLevel);
     bool isRegistered(const QString& name) const;
+    // Every registered name, sorted.
+    QStringList registeredNames() const;
 
     // Loads the window if it is not loaded; nullptr for an unregistered name.
     QWidget* load(const QString& name);

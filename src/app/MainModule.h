@@ -11,12 +11,17 @@ namespace mainmodule {
 void endProgram(AppContext& context);
 
 // The exit steps: unloads the start-up, login, reminder and help windows and
-// then the main window, whose contained windows close with it.
+// then the main window, whose contained windows close with it, and at last every
+// window still loaded, so the program ends.
 void runExitSteps(Forms& forms);
 
 // Makes a dialog a window of the main window, so it stays above it and
 // closes with it.
 void keepAbove(QWidget* dialog, QWidget* mainWindow);
+
+// Puts a window's frame, title bar included, at the top-left corner of the
+// screen's available area, now and again once it is first shown.
+void placeAtTopLeft(QWidget* window);
 
 // Puts a window in the middle of the screen it is on.
 void centerOnScreen(QWidget* window);

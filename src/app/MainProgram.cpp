@@ -74,7 +74,8 @@ MainProgram::MainProgram(AppContext& context, QWidget* parent)
     status->addWidget(userIcon);
     m_panel1 = new QLabel(status);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setAccessibleName(QStringLiteral("Login status"));
+    // Read as what it shows ("ann is Logged On"); the description says what it is.
+    m_panel1->setAccessibleDescription(QStringLiteral("Login status"));
     status->addWidget(m_panel1, 1);
     setStatusBar(status);
 

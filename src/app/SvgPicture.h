@@ -26,6 +26,7 @@ public:
     void load(const QString& resource);
     QString resource() const { return m_resource; }
     void setAction(std::function<void()> action);
+    bool isClickable() const { return static_cast<bool>(m_action); }
 
     // The picture drawn once at the given size; an empty pixmap when it is missing.
     static QPixmap pixmap(const QString& resource, QSize size);

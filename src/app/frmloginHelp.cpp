@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/MainModule.h"
 
 #include "ui_frmloginHelp.h"
 
@@ -22,7 +23,7 @@ frmloginHelp::~frmloginHelp() = default;
 
 void frmloginHelp::formLoad()
 {
-    move(0, 0);
+    mainmodule::placeAtTopLeft(this);
     m_ui->lblloginHelp->setText(
         QStringLiteral("Select your username from the list and enter your password. However, ") +
         QStringLiteral("if you do not have an account, close this window and click on the Manage "

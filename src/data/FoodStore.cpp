@@ -140,6 +140,11 @@ Result<std::optional<FoodItem>> FoodStore::find(const QString& name) const
     food.amountFlag = sql::text(q, "amount_flag");
     food.description = sql::text(q, "Description");
     food.healthy = sql::text(q, "healthy");
+    for (const char* column :
+         {"fat", "calories", "protein", "Dietary_Fibre", "Carbohydrate", "sodium", "cholestorol"}) {
+        if (q.value(QString::fromLatin1(column)).isNull())
+            food.unsetNutrients << QString::fromLatin1(column);
+    }
     return std::optional<FoodItem>(food);
 }
 

@@ -27,6 +27,9 @@ struct FoodItem {
     QString amountFlag;
     QString description;
     QString healthy;
+    // The nutrient columns of the row that hold no value: they count as 0 in
+    // the sums, and the properties window shows them empty.
+    QStringList unsetNutrients;
 };
 
 // One row of food_Dictionary as the food editor shows and writes it. A number

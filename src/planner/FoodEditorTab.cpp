@@ -1,5 +1,7 @@
 #include "planner/FoodEditorTab.h"
 
+#include "app/TypedComboBox.h"
+
 #include "ui_FoodEditorTab.h"
 
 #include "app/ActivationFilter.h"
@@ -37,8 +39,7 @@ FoodEditorTab::FoodEditorTab(QWidget* parent)
     m_ui->setupUi(this);
     PlannerLists::setUpFoodList(m_ui->ListAllFoodDiplay);
     // The category is checked as typed: nothing may complete or add to it.
-    m_ui->Combo_FoodCategory->setCompleter(nullptr);
-    m_ui->Combo_FoodCategory->setInsertPolicy(QComboBox::NoInsert);
+    TypedComboBox::keepWhatIsTyped(m_ui->Combo_FoodCategory);
 
     connect(m_ui->ListAllFoodDiplay, &QListView::clicked, this, &FoodEditorTab::showPickedFood);
     // Enter on a picked line shows it too, for those who move through the list by key.

@@ -5,6 +5,7 @@
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/TypedComboBox.h"
 #include "core/DayText.h"
 #include "core/Messages.h"
 #include "core/TextRules.h"
@@ -51,6 +52,9 @@ FoodLogTab::FoodLogTab(AppContext& context, PlannerDay& day, QWidget* parent)
     m_meals[2] = {m_ui->List_Evening2, m_ui->List_Evening, m_ui->txtAmountEven, "evening"};
 
     PlannerLists::setUpFoodList(m_ui->List_Foods);
+    // The category search reads the box's text as typed, and the box holds the
+    // seven names only.
+    TypedComboBox::keepWhatIsTyped(m_ui->Combo_ComSearchByFdCat);
     QFont hint = m_ui->lbl_Food_Properties->font();
     hint.setPointSize(9);
     m_ui->lbl_Food_Properties->setFont(hint);
@@ -73,11 +77,18 @@ FoodLogTab::FoodLogTab(AppContext& context, PlannerDay& day, QWidget* parent)
         connect(w.edit, &QPushButton::clicked, this, [this, slot] { editQuantity(slot); });
         for (QPushButton* button : {w.add, w.remove, w.edit})
             ActivationFilter::clickOnEnter(button);
-        // A line picked in the visible list selects the same line of the names.
+        // The names follow what is selected on screen, not the focus: a list that
+        // takes the focus makes its first line current without selecting it, and
+        // with nothing selected there no food is picked.
         const Meal& m = meal(slot);
-        connect(m.visible, &QListWidget::currentRowChanged, this, [m](int row) {
-            if (row >= 0)
-                m.names->setCurrentRow(row);
+        connect(m.visible, &QListWidget::itemSelectionChanged, this, [m] {
+            const QList<QListWidgetItem*> picked = m.visible->selectedItems();
+            if (picked.isEmpty()) {
+                m.names->setCurrentRow(-1);
+                m.names->clearSelection();
+            } else {
+                m.names->setCurrentRow(m.visible->row(picked.first()));
+            }
         });
     }
 
@@ -194,16 +205,25 @@ void FoodLogTab::addToMeal(MealSlot slot)
     // The day the row will go to is the one whose sums the limits are checked on.
     emit takeCalendarDayRequested();
     // The day so far and the profile's limits decide which questions come first.
+    // Without them the limits cannot be checked: the food is not stored.
     const auto sums = FoodLogStore(m_context.database()).daySums(m_day.user, m_day.texts.dateText);
+    if (!sums) {
+        messages.inform(sums.error(), MessageIcon::Critical);
+        return;
+    }
     const auto profile = AccountStore(m_context.database()).find(m_day.user);
+    if (!profile) {
+        messages.inform(profile.error(), MessageIcon::Critical);
+        return;
+    }
     DailyLimits limits;
-    if (profile && profile.value()) {
+    if (profile.value()) {
         const UserProfile& p = *profile.value();
         limits = {p.calorieLimit, p.fatLimit, p.proteinLimit, p.carbsLimit};
     }
     bool proceed = true;
     const auto questions = LimitCheck::questions(
-        {limits, DayTotals::asNutrients(sums.valueOr({})), food.value()->perServing,
+        {limits, DayTotals::asNutrients(sums.value()), food.value()->perServing,
          FoodLogChecks::quantityOf(m.quantity->text()), slot});
     for (const LimitQuestion& question : questions) {
         // Every question is asked; the food is logged only when each is answered Yes.

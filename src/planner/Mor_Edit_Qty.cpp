@@ -8,7 +8,6 @@
 #include "core/Session.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
-#include "app/ActivationFilter.h"
 #include "planner/FoodLogChecks.h"
 #include "planner/frmAllShed.h"
 
@@ -32,8 +31,9 @@ Mor_Edit_Qty::Mor_Edit_Qty(AppContext& context, QWidget* parent)
     m_ui->Image1->load(QStringLiteral(":/images/ROSE.svg"));
     connect(m_ui->OKButton, &QPushButton::clicked, this, &Mor_Edit_Qty::update);
     connect(m_ui->CancelButton, &QPushButton::clicked, this, &Mor_Edit_Qty::unloadDialog);
-    // Enter in the quantity box presses the default button, "Update".
-    ActivationFilter::clickOnEnter(m_ui->OKButton);
+    // Enter in the quantity box runs "Update"; Enter on a focused button presses
+    // that button (the registry sees to it), so the dialog has no default button.
+    connect(m_ui->txtNew_Qty, &QLineEdit::returnPressed, this, &Mor_Edit_Qty::update);
 }
 
 Mor_Edit_Qty::~Mor_Edit_Qty() = default;

@@ -34,17 +34,22 @@ void frmFoodProperties::formLoad()
         return;
     const FoodItem& food = *found.value();
     const Nutrients& n = food.perServing;
+    // A value the dictionary does not hold shows as an empty box, not as 0.
+    const auto shown = [&food](double value, const char* column) {
+        return food.unsetNutrients.contains(QLatin1String(column)) ? QString()
+                                                                   : text::formatNumber(value);
+    };
     m_ui->lblname->setText(food.name);
-    m_ui->fat->setText(text::formatNumber(n.fat));
-    m_ui->calories->setText(text::formatNumber(n.calories));
+    m_ui->fat->setText(shown(n.fat, "fat"));
+    m_ui->calories->setText(shown(n.calories, "calories"));
     m_ui->food_type->setText(food.foodType);
     m_ui->Amount_per_Serving->setText(food.amntPerServing);
     m_ui->lblscale->setText(food.scale);
-    m_ui->protein->setText(text::formatNumber(n.protein));
-    m_ui->Dietary_Fibre->setText(text::formatNumber(n.fibre));
-    m_ui->Carbohydrate->setText(text::formatNumber(n.carbohydrate));
-    m_ui->sodium->setText(text::formatNumber(n.sodium));
-    m_ui->cholesterol->setText(text::formatNumber(n.cholesterol));
+    m_ui->protein->setText(shown(n.protein, "protein"));
+    m_ui->Dietary_Fibre->setText(shown(n.fibre, "Dietary_Fibre"));
+    m_ui->Carbohydrate->setText(shown(n.carbohydrate, "Carbohydrate"));
+    m_ui->sodium->setText(shown(n.sodium, "sodium"));
+    m_ui->cholesterol->setText(shown(n.cholesterol, "cholestorol"));
     m_ui->Description->setPlainText(food.description);
     m_ui->Healthy_Check->setText(food.healthy == QLatin1String("False") ? QStringLiteral("No")
                                                                         : QStringLiteral("Yes"));
