@@ -284,7 +284,7 @@ void PlannerCalendarTest::enterOnlyWhereItSaves()
     QTest::keyClick(f.edit("txtCal_MenWeight"), Qt::Key_Return);
     QVERIFY(f.messages().shown().isEmpty());
 
-    // The woman's SAVE answers Space, not Enter.
+    // The woman's SAVE, like every focused button, answers Enter and Space.
     profile(f, "Female");
     f.chooseTab(frmAllShed::FoodLog);
     f.chooseTab(frmAllShed::Calendar);
@@ -293,7 +293,8 @@ void PlannerCalendarTest::enterOnlyWhereItSaves()
     womanSave->setFocus();
     QTRY_VERIFY(womanSave->hasFocus());
     QTest::keyClick(womanSave, Qt::Key_Return);
-    QVERIFY(f.messages().shown().isEmpty());
+    QCOMPARE(f.messages().texts(), QStringList{"You must enter your hip measurement"});
+    f.messages().clear();
     QTest::keyClick(womanSave, Qt::Key_Space);
     QCOMPARE(f.messages().texts(), QStringList{"You must enter your hip measurement"});
 
