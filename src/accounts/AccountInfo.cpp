@@ -234,6 +234,8 @@ void AccountInfo::btnCrtAccnt_Click()
         }
     }
 
+    // The reminder window is loaded, hidden, when it is not loaded yet.
+    forms.load(QStringLiteral("popupMsg"));
     forms.hide(QStringLiteral("popupMsg"));
     if (MainProgram* main = mainWindow())
         main->mainmenu_Click();
