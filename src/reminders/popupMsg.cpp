@@ -29,6 +29,8 @@ popupMsg::popupMsg(AppContext& context, QWidget* parent)
       m_timer2(new QTimer(this))
 {
     m_ui->setupUi(this);
+    // The caption is one blank (a .ui file would drop it).
+    setWindowTitle(QStringLiteral(" "));
     auto* picture = new StretchedPicture(QStringLiteral(":/images/reminder.svg"),
                                          QStringLiteral("imgBG"), this);
     picture->setAccessibleName(QStringLiteral("Reminder picture"));
