@@ -21,6 +21,10 @@ QString mealColumn(MealSlot slot)
 
 } // namespace
 
+ReminderStore::ReminderStore(Database& database) : m_database(database) {}
+
+ReminderStore::~ReminderStore() = default;
+
 Result<std::optional<ReminderUser>> ReminderStore::user(const QString& currentUser) const
 {
     QSqlQuery q(m_database.connection());
@@ -50,17 +54,22 @@ ReminderStore::exercisesAt(const ReminderUser& user, const QDate& day, const QTi
 {
     // The scheduler writes both the account's number and its log-in name (which
     // follows a rename) into Dates; the name leads to the day through an index.
-    QSqlQuery q(m_database.connection());
-    q.setForwardOnly(true);
-    if (auto s = sql::prepare(
-            q,
-            QStringLiteral("SELECT tTime.tTime, tTime.tRepTime, choices.cName FROM Dates "
-                           "INNER JOIN tTime ON tTime.dID = Dates.dID "
-                           "LEFT JOIN choices ON choices.cID = tTime.cID "
-                           "WHERE Dates.username = ? AND Dates.dRepDate = ? AND Dates.uID = ? "
-                           "AND substr(tTime.tRepTime, 1, 5) = ? ORDER BY Dates.dID, tTime.tID"));
-        !s)
-        return Error{s.error()};
+    if (!m_exercisesAt) {
+        auto prepared = std::make_unique<QSqlQuery>(m_database.connection());
+        prepared->setForwardOnly(true);
+        if (auto s = sql::prepare(
+                *prepared,
+                QStringLiteral(
+                    "SELECT tTime.tTime, tTime.tRepTime, choices.cName FROM Dates "
+                    "INNER JOIN tTime ON tTime.dID = Dates.dID "
+                    "LEFT JOIN choices ON choices.cID = tTime.cID "
+                    "WHERE Dates.username = ? AND Dates.dRepDate = ? AND Dates.uID = ? "
+                    "AND substr(tTime.tRepTime, 1, 5) = ? ORDER BY Dates.dID, tTime.tID"));
+            !s)
+            return Error{s.error()};
+        m_exercisesAt = std::move(prepared);
+    }
+    QSqlQuery& q = *m_exercisesAt;
     q.bindValue(0, user.username);
     q.bindValue(1, daytext::dateValue(day));
     q.bindValue(2, user.userId);
@@ -72,6 +81,8 @@ ReminderStore::exercisesAt(const ReminderUser& user, const QDate& day, const QTi
         exercises.append(
             PlannedExercise{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     }
+    // Done with the rows: a statement left open would hold its read transaction.
+    q.finish();
     return exercises;
 }
 

@@ -9,9 +9,11 @@
 #include <QStringList>
 #include <QTime>
 
+#include <memory>
 #include <optional>
 
 class Database;
+class QSqlQuery;
 
 // The account the reminders work for.
 struct ReminderUser {
@@ -31,7 +33,9 @@ struct PlannedExercise {
 // minute, and the foods of one meal of a day.
 class ReminderStore final {
 public:
-    explicit ReminderStore(Database& database) : m_database(database) {}
+    explicit ReminderStore(Database& database);
+    ~ReminderStore();
+    Q_DISABLE_COPY_MOVE(ReminderStore)
 
     // The account of the log-in name; with an empty name, the account that
     // carries the last-login mark. No row gives an empty optional.
@@ -49,4 +53,6 @@ public:
 
 private:
     Database& m_database;
+    // The exercise read runs ten times a second: it is prepared once.
+    mutable std::unique_ptr<QSqlQuery> m_exercisesAt;
 };
