@@ -27,17 +27,31 @@ ReminderStore::~ReminderStore() = default;
 
 Result<std::optional<ReminderUser>> ReminderStore::user(const QString& currentUser) const
 {
+    if (currentUser.isEmpty())
+        return firstUser(QStringLiteral("SELECT UserID, username, popstatus FROM UserInfo "
+                                        "WHERE lastlogin = 1 ORDER BY UserID LIMIT 1"),
+                         QVariant());
+    return firstUser(QStringLiteral("SELECT UserID, username, popstatus FROM UserInfo "
+                                    "WHERE username = ? ORDER BY UserID LIMIT 1"),
+                     currentUser);
+}
+
+Result<std::optional<ReminderUser>> ReminderStore::userById(qint64 userId) const
+{
+    return firstUser(
+        QStringLiteral("SELECT UserID, username, popstatus FROM UserInfo WHERE UserID = ?"),
+        userId);
+}
+
+Result<std::optional<ReminderUser>> ReminderStore::firstUser(const QString& statement,
+                                                             const QVariant& value) const
+{
     QSqlQuery q(m_database.connection());
     q.setForwardOnly(true);
-    const QString statement =
-        currentUser.isEmpty() ? QStringLiteral("SELECT UserID, username, popstatus FROM UserInfo "
-                                               "WHERE lastlogin = 1 ORDER BY UserID LIMIT 1")
-                              : QStringLiteral("SELECT UserID, username, popstatus FROM UserInfo "
-                                               "WHERE username = ? ORDER BY UserID LIMIT 1");
     if (auto s = sql::prepare(q, statement); !s)
         return Error{s.error()};
-    if (!currentUser.isEmpty())
-        q.bindValue(0, currentUser);
+    if (value.isValid())
+        q.bindValue(0, value);
     if (auto s = sql::run(q); !s)
         return Error{s.error()};
     if (!q.next())

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ public:
     // The account of the log-in name; with an empty name, the account that
     // carries the last-login mark. No row gives an empty optional.
     Result<std::optional<ReminderUser>> user(const QString& currentUser) const;
+    // The account of a UserID, as it is stored now (its log-in name may have changed).
+    Result<std::optional<ReminderUser>> userById(qint64 userId) const;
 
     // The account's exercises of the day whose time falls in the minute of
     // `minute` (seconds ignored), in the order they were scheduled.
@@ -52,6 +55,9 @@ public:
                                   MealSlot slot) const;
 
 private:
+    Result<std::optional<ReminderUser>> firstUser(const QString& statement,
+                                                  const QVariant& value) const;
+
     Database& m_database;
     // The exercise read runs ten times a second: it is prepared once.
     mutable std::unique_ptr<QSqlQuery> m_exercisesAt;

@@ -70,6 +70,7 @@ std::optional<Reminder> ReminderWatch::checkTick()
     if (m_state != State::Watching || m_user.popstatus == 0)
         return std::nullopt;
     const QDateTime now = m_clock.now();
+    followRename(now);
     Reminder reminder;
 
     // A failed read during a tick reminds of nothing; the next tick asks again.
@@ -88,6 +89,17 @@ std::optional<Reminder> ReminderWatch::checkTick()
         return std::nullopt;
     m_state = State::Showing;
     return reminder;
+}
+
+void ReminderWatch::followRename(const QDateTime& now)
+{
+    const qint64 minute = now.toSecsSinceEpoch() / 60;
+    if (m_user.userId == 0 || minute == m_nameCheckedMinute)
+        return;
+    m_nameCheckedMinute = minute;
+    auto stored = m_store.userById(m_user.userId);
+    if (stored && stored.value())
+        m_user.username = stored.value()->username;
 }
 
 void ReminderWatch::close()

@@ -70,12 +70,17 @@ public:
     const LastMeal& lastMeal() const { return m_lastMeal; }
 
 private:
+    // Once a minute: the account's log-in name as stored now, so a renamed
+    // account keeps its reminders.
+    void followRename(const QDateTime& now);
+
     ReminderStore m_store;
     const Clock& m_clock;
     ReminderUser m_user;
     State m_state = State::Watching;
     LastMeal m_lastMeal;
     QDateTime m_startTime;
+    qint64 m_nameCheckedMinute = -1;
 };
 
 } // namespace reminders

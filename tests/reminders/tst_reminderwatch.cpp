@@ -79,6 +79,7 @@ private slots:
     void exerciseAndMorningFoodsInOneReminder();
     void quietPeriodLastsMoreThanSixtySeconds();
     void nobodyLoggedOnMeansTheLastLoginMark();
+    void renamedAccountKeepsItsReminders();
 };
 
 void TestReminderWatch::exerciseAtItsMinute_data()
@@ -286,6 +287,31 @@ void TestReminderWatch::nobodyLoggedOnMeansTheLastLoginMark()
     reminder = w.tick(at(QTime(19, 30, 0)));
     QVERIFY(reminder);
     QCOMPARE(reminder->exercises, QStringList{"7:30 PM - Ann's Run"});
+}
+
+void TestReminderWatch::renamedAccountKeepsItsReminders()
+{
+    Watch w;
+    planExercise(w.db(), w.ann, QStringLiteral("ann"), today, QStringLiteral("7:30 PM"),
+                 QStringLiteral("19:30:00"), QStringLiteral("Push Ups"));
+    planFood(w.db(), QStringLiteral("ann"), today, MealSlot::Morning, QStringLiteral("Oatmeal"));
+    w.start();
+    QVERIFY(!w.tick(at(QTime(7, 0, 0))));
+
+    // The account window renames the account; its rows follow the new name.
+    AccountStore accounts(w.db());
+    UserProfile profile = accounts.find(QStringLiteral("ann")).value().value();
+    profile.username = QStringLiteral("anna");
+    QVERIFY(accounts.update(profile).ok());
+
+    auto reminder = w.tick(at(QTime(8, 0, 0)));
+    QVERIFY(reminder);
+    QCOMPARE(reminder->foods, QStringList{"Oatmeal"});
+    w.clock.set(at(QTime(8, 0, 5)));
+    w.watch->close();
+    reminder = w.tick(at(QTime(19, 30, 0)));
+    QVERIFY(reminder);
+    QCOMPARE(reminder->exercises, QStringList{"7:30 PM - Push Ups"});
 }
 
 QTEST_GUILESS_MAIN(TestReminderWatch)
