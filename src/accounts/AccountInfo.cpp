@@ -246,6 +246,8 @@ void AccountInfo::btnCrtAccnt_Click()
             login->selectUser(picked);
     }
 
+    // The reminder window is loaded, hidden, when it is not loaded yet.
+    forms.load(QStringLiteral("popupMsg"));
     forms.hide(QStringLiteral("popupMsg"));
     if (mainShown) {
         main->mainmenu_Click();

@@ -297,6 +297,9 @@ void MainProgram::formLoad()
         showNobodyLoggedOnState();
     }
 
+    // A reminder window of an earlier login works for that login's account:
+    // it goes, and this login's switch decides whether one comes back.
+    forms.unload(QStringLiteral("popupMsg"));
     if (m_chkPopup != 0)
         forms.load(QStringLiteral("popupMsg"));
     if (m_actions->menuAction()->isEnabled()) {

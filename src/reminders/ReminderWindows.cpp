@@ -1,8 +1,10 @@
 #include "reminders/ReminderWindows.h"
 
 #include "app/Forms.h"
+#include "reminders/popupMsg.h"
 
 void registerReminderWindows(Forms& forms)
 {
-    Q_UNUSED(forms);
+    forms.registerWindow(QStringLiteral("popupMsg"), Forms::factory<popupMsg>(),
+                         Forms::Placement::TopLevel);
 }
