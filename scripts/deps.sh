@@ -10,6 +10,7 @@ NUTROVA_PACKAGES=(
     libsodium-dev libbenchmark-dev
     fonts-dejavu-core clang-format
     xvfb xauth imagemagick
+    poppler-utils
 )
 
 nutrova_install_deps() {

@@ -12,20 +12,21 @@
 // One of the seven values as the reports show it, in the summary tab's order
 // and with its units.
 struct NutrientColumn {
-    const char* caption; // "Fat"
+    const char* caption; // "Carbohydrates"
+    const char* heading; // "Carbs", short enough for a column of the food table
     const char* csvName; // "fat"
     const char* unit;    // "g", "mg" or none
     double Nutrients::*value;
 };
 
 inline constexpr std::array<NutrientColumn, 7> nutrientColumns{{
-    {"Fat", "fat", "g", &Nutrients::fat},
-    {"Calories", "calories", "", &Nutrients::calories},
-    {"Proteins", "protein", "g", &Nutrients::protein},
-    {"Carbohydrates", "carbohydrate", "g", &Nutrients::carbohydrate},
-    {"Dietary Fibre", "fibre", "g", &Nutrients::fibre},
-    {"Sodium", "sodium", "mg", &Nutrients::sodium},
-    {"Cholesterol", "cholesterol", "mg", &Nutrients::cholesterol},
+    {"Fat", "Fat", "fat", "g", &Nutrients::fat},
+    {"Calories", "Calories", "calories", "", &Nutrients::calories},
+    {"Proteins", "Protein", "protein", "g", &Nutrients::protein},
+    {"Carbohydrates", "Carbs", "carbohydrate", "g", &Nutrients::carbohydrate},
+    {"Dietary Fibre", "Fibre", "fibre", "g", &Nutrients::fibre},
+    {"Sodium", "Sodium", "sodium", "mg", &Nutrients::sodium},
+    {"Cholesterol", "Cholest.", "cholesterol", "mg", &Nutrients::cholesterol},
 }};
 
 // A day of the food report: its foods, meal by meal, and the day's totals.

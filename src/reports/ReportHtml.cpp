@@ -29,10 +29,12 @@ QString tableStart()
                           "style=\"border-collapse: collapse; border-color: #b9c9bf;\">");
 }
 
-QString headerCell(const QString& text, bool right)
+QString headerCell(const QString& text, bool right, int widthPercent = 0)
 {
-    return QStringLiteral("<th align=\"%1\">%2</th>")
-        .arg(right ? QStringLiteral("right") : QStringLiteral("left"), text);
+    const QString width =
+        widthPercent > 0 ? QStringLiteral(" width=\"%1%\"").arg(widthPercent) : QString();
+    return QStringLiteral("<th align=\"%1\"%2 style=\"font-size: 7pt;\">%3</th>")
+        .arg(right ? QStringLiteral("right") : QStringLiteral("left"), width, text);
 }
 
 QString rightCell(const QString& text)
@@ -42,7 +44,7 @@ QString rightCell(const QString& text)
 
 QString columnHeading(const NutrientColumn& column)
 {
-    const QString caption = QString::fromLatin1(column.caption);
+    const QString caption = QString::fromLatin1(column.heading);
     const QString unit = QString::fromLatin1(column.unit);
     return unit.isEmpty() ? caption : caption + QStringLiteral("<br>") + unit;
 }
@@ -97,14 +99,16 @@ QString food(const FoodReport& report)
     const int columns = 3 + static_cast<int>(nutrientColumns.size());
     html += tableStart();
     html += QStringLiteral("<thead><tr bgcolor=\"%1\">").arg(headerColour);
-    html += headerCell(QStringLiteral("Meal"), false) + headerCell(QStringLiteral("Food"), false) +
-            headerCell(QStringLiteral("Amount"), true);
+    // Meal, food and amount take a third of the width, the seven values share the rest.
+    html += headerCell(QStringLiteral("Meal"), false, 9) +
+            headerCell(QStringLiteral("Food"), false, 16) +
+            headerCell(QStringLiteral("Amount"), true, 8);
     for (const NutrientColumn& column : nutrientColumns)
-        html += headerCell(columnHeading(column), true);
+        html += headerCell(columnHeading(column), true, 9);
     html += QStringLiteral("</tr></thead>");
 
     for (const FoodReportDay& day : report.days) {
-        html += QStringLiteral("<tr bgcolor=\"%1\"><td colspan=\"%2\"><b>%3</b></td></tr>")
+        html += QStringLiteral("<tr><td colspan=\"%2\" bgcolor=\"%1\"><b>%3</b></td></tr>")
                     .arg(dayRowColour)
                     .arg(columns)
                     .arg(dayText(day.day));
@@ -167,7 +171,7 @@ QString exercise(const ExerciseReport& report)
         headerCell(QStringLiteral("Time"), false) + headerCell(QStringLiteral("Exercise"), false);
     html += QStringLiteral("</tr></thead>");
     for (const ExerciseReportDay& day : report.days) {
-        html += QStringLiteral("<tr bgcolor=\"%1\"><td colspan=\"2\"><b>%2</b></td></tr>")
+        html += QStringLiteral("<tr><td colspan=\"2\" bgcolor=\"%1\"><b>%2</b></td></tr>")
                     .arg(dayRowColour, dayText(day.day));
         for (const ExerciseReportRow& row : day.rows) {
             html += QStringLiteral("<tr><td width=\"20%\">%1</td><td>%2</td></tr>")
