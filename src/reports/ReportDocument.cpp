@@ -1,27 +1,13 @@
 #include "reports/ReportDocument.h"
 
+#include "reports/ReportPainter.h"
 #include <QFile>
-#include <QFont>
 #include <QLocale>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QTextDocument>
 
 namespace reportdocument {
-
-std::unique_ptr<QTextDocument> make(const QString& html)
-{
-    auto document = std::make_unique<QTextDocument>();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(8.5);
-    document->setDefaultFont(font);
-    document->setDefaultStyleSheet(
-        QStringLiteral("h1 { font-size: 15pt; color: #2e6b3f; } "
-                       "h2 { font-size: 11pt; color: #2e6b3f; } th { font-weight: bold; }"));
-    document->setHtml(html);
-    return document;
-}
 
 QPageSize defaultPageSize()
 {
@@ -30,7 +16,7 @@ QPageSize defaultPageSize()
                : QPageSize(QPageSize::A4);
 }
 
-Status writePdf(const QTextDocument& document, const QString& title, const QString& fileName)
+Status writePdf(const ReportSheet& sheet, const QString& title, const QString& fileName)
 {
     // The old file stays as it was unless the whole new one is written.
     QSaveFile file(fileName);
@@ -42,14 +28,15 @@ Status writePdf(const QTextDocument& document, const QString& title, const QStri
         writer.setResolution(300);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("Nutrova"));
-        document.print(&writer);
+        if (ReportPainter(sheet).paint(writer) == 0)
+            return Error{QStringLiteral("The PDF file could not be written.")};
     }
     if (!file.commit())
         return Error{file.errorString()};
     return {};
 }
 
-Status print(const QTextDocument& document, QPrinter& printer)
+Status print(const ReportSheet& sheet, QPrinter& printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing into a file: say why the file cannot be written before drawing.
@@ -57,8 +44,7 @@ Status print(const QTextDocument& document, QPrinter& printer)
         if (!probe.open(QIODevice::WriteOnly))
             return Error{probe.errorString()};
     }
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
+    if (ReportPainter(sheet).paint(printer) == 0 || printer.printerState() == QPrinter::Error)
         return Error{QStringLiteral("The printer reported an error; the report was not printed.")};
     return {};
 }

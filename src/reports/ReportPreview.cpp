@@ -7,12 +7,12 @@
 #include "app/SystemDialogs.h"
 #include "core/Messages.h"
 #include "reports/ReportDocument.h"
+#include "reports/ReportPainter.h"
 
 #include <QHBoxLayout>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 ReportPreview::ReportPreview(AppContext& context, QWidget* parent)
@@ -69,14 +69,17 @@ void ReportPreview::formLoad()
     // A window of the main window: above it, never behind it, and closed with it.
     if (QWidget* main = m_context.forms().find(QStringLiteral("MainProgram"))) {
         mainmodule::keepAbove(this, main);
+        // Pages read better large: the preview keeps the buttons to grow.
+        setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     }
 }
 
-void ReportPreview::setReport(ReportKind kind, std::unique_ptr<QTextDocument> document,
-                              const QString& csv, const QString& fileStem)
+void ReportPreview::setReport(ReportKind kind, ReportSheet sheet, const QString& csv,
+                              const QString& fileStem)
 {
     m_kind = kind;
-    m_document = std::move(document);
+    m_sheet = std::move(sheet);
+    m_hasReport = true;
     m_csv = csv;
     m_fileStem = fileStem;
     setWindowTitle(reportkind::title(kind));
@@ -85,35 +88,35 @@ void ReportPreview::setReport(ReportKind kind, std::unique_ptr<QTextDocument> do
 
 void ReportPreview::paintPages(QPrinter* printer)
 {
-    if (!m_document)
+    if (!m_hasReport)
         return;
     printer->setDocName(windowTitle());
-    m_document->print(printer);
+    ReportPainter(m_sheet).paint(*printer);
 }
 
 void ReportPreview::cmdPrint_Click()
 {
-    if (!m_document)
+    if (!m_hasReport)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(reportdocument::defaultPageSize());
     printer.setDocName(windowTitle());
     if (!m_context.dialogs().choosePrinter(this, printer))
         return;
-    if (auto printed = reportdocument::print(*m_document, printer); !printed)
+    if (auto printed = reportdocument::print(m_sheet, printer); !printed)
         showFailure(printed.error());
 }
 
 void ReportPreview::cmdSavePdf_Click()
 {
-    if (!m_document)
+    if (!m_hasReport)
         return;
     const QString file = m_context.dialogs().saveFileName(
         this, SaveFileRequest{QStringLiteral("Save as PDF"), m_fileStem + QStringLiteral(".pdf"),
                               QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf")});
     if (file.isEmpty())
         return;
-    if (auto written = reportdocument::writePdf(*m_document, windowTitle(), file); !written)
+    if (auto written = reportdocument::writePdf(m_sheet, windowTitle(), file); !written)
         showFailure(written.error());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/FormWindow.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportSheet.h"
 
 #include <QWidget>
 
@@ -11,7 +12,6 @@ class AppContext;
 class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
-class QTextDocument;
 
 // The preview of a report, titled "FOOD Report" or "EXERCISE Report": the pages
 // as they print, and the buttons to print them, save them as PDF or the rows as
@@ -29,10 +29,9 @@ public:
     bool unloadsOnClose() const override { return true; }
 
     // The report to show; fileStem names the saved files ("food-report-2006-01-03-to-…").
-    void setReport(ReportKind kind, std::unique_ptr<QTextDocument> document, const QString& csv,
-                   const QString& fileStem);
+    void setReport(ReportKind kind, ReportSheet sheet, const QString& csv, const QString& fileStem);
 
-    const QTextDocument* document() const { return m_document.get(); }
+    const ReportSheet& sheet() const { return m_sheet; }
 
 private:
     void cmdPrint_Click();
@@ -43,7 +42,8 @@ private:
 
     AppContext& m_context;
     ReportKind m_kind = ReportKind::Food;
-    std::unique_ptr<QTextDocument> m_document;
+    ReportSheet m_sheet;
+    bool m_hasReport = false;
     QString m_csv;
     QString m_fileStem;
     std::unique_ptr<QPrinter> m_previewPrinter; // the pages the preview shows

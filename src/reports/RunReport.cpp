@@ -8,11 +8,8 @@
 #include "reports/ExerciseReport.h"
 #include "reports/FoodReport.h"
 #include "reports/ReportCsv.h"
-#include "reports/ReportDocument.h"
-#include "reports/ReportHtml.h"
 #include "reports/ReportPreview.h"
-
-#include <QTextDocument>
+#include "reports/ReportSheet.h"
 
 namespace reports {
 
@@ -20,7 +17,7 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
                const QString& user)
 {
     const ReportStore store(context.database());
-    QString html;
+    ReportSheet sheet;
     QString csv;
     if (kind == ReportKind::Food) {
         auto rows = store.foods(user, first, last);
@@ -29,7 +26,7 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
             return false;
         }
         const FoodReport report = FoodReport::build(user, first, last, rows.value());
-        html = reporthtml::food(report);
+        sheet = reportsheet::food(report);
         csv = reportcsv::food(report);
     } else {
         auto rows = store.exercises(user, first, last);
@@ -38,7 +35,7 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
             return false;
         }
         const ExerciseReport report = ExerciseReport::build(user, first, last, rows.value());
-        html = reporthtml::exercise(report);
+        sheet = reportsheet::exercise(report);
         csv = reportcsv::exercise(report);
     }
 
@@ -48,7 +45,7 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
     auto* preview = dynamic_cast<ReportPreview*>(forms.load(ReportPreview::windowName()));
     if (!preview)
         return false;
-    preview->setReport(kind, reportdocument::make(html), csv, fileStem(kind, first, last));
+    preview->setReport(kind, std::move(sheet), csv, fileStem(kind, first, last));
     forms.show(ReportPreview::windowName());
     return true;
 }

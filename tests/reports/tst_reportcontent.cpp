@@ -8,7 +8,7 @@
 #include "reports/ExerciseReport.h"
 #include "reports/FoodReport.h"
 #include "reports/ReportCsv.h"
-#include "reports/ReportHtml.h"
+#include "reports/ReportSheet.h"
 #include "support/TempProgramFolder.h"
 
 #include <QtTest>
@@ -45,7 +45,6 @@ private slots:
     void csvTextFields_data();
     void csvTextFields();
     void exerciseCsv();
-    void htmlShowsTypedTextAsText();
     void emptyRangeSaysSo_data();
     void emptyRangeSaysSo();
 };
@@ -80,12 +79,16 @@ void ReportContentTest::totalsAndAverages()
     QCOMPARE(text::formatNumber(report.totals.fat), QStringLiteral("6.2"));
     QCOMPARE(text::formatNumber(report.totals.calories), QStringLiteral("620"));
     QCOMPARE(report.loggedDays(), 2);
-    QCOMPARE(reporthtml::average(report.averages().fat), QStringLiteral("3.1"));
-    QCOMPARE(reporthtml::average(report.averages().calories), QStringLiteral("310"));
+    QCOMPARE(reportsheet::average(report.averages().fat), QStringLiteral("3.1"));
+    QCOMPARE(reportsheet::average(report.averages().calories), QStringLiteral("310"));
 
-    const QString html = reporthtml::food(report);
-    QVERIFY(html.contains(QStringLiteral("over the 2 days with logged food")));
-    QVERIFY(html.contains(QStringLiteral("User: <b>ann</b>")));
+    const QString text = reportsheet::food(report).plainText();
+    QVERIFY(text.contains(QStringLiteral("over the 2 days with logged food")));
+    QVERIFY(text.contains(QStringLiteral("User: ann")));
+    QVERIFY(text.contains(QStringLiteral("Day total\t\t\t3.1\t310\t")));
+    QVERIFY(text.contains(QStringLiteral("Fat\t6.2 g\t3.1 g")));
+    QVERIFY(text.contains(QStringLiteral("Calories\t620\t310")));
+    QVERIFY(text.contains(QStringLiteral("Sodium\t208 mg\t104 mg")));
 }
 
 void ReportContentTest::averagesAreShortAndExact_data()
@@ -103,7 +106,7 @@ void ReportContentTest::averagesAreShortAndExact()
 {
     QFETCH(double, value);
     QFETCH(QString, shown);
-    QCOMPARE(reporthtml::average(value), shown);
+    QCOMPARE(reportsheet::average(value), shown);
 }
 
 void ReportContentTest::csvReadsBackToTheSameRowsAndSums()
@@ -189,18 +192,8 @@ void ReportContentTest::exerciseCsv()
              (QList<QStringList>{{"date", "time", "exercise"},
                                  {"2006-01-05", "7:30 AM", exerciseName(db, 2)},
                                  {"2006-01-05", "1:00 PM", exerciseName(db, 1)}}));
-    QVERIFY(reporthtml::exercise(report).contains(QStringLiteral("2 exercises on 1 day.")));
-}
-
-void ReportContentTest::htmlShowsTypedTextAsText()
-{
-    TempProgramFolder folder;
-    addFood(folder.database(), QStringLiteral("ann"), jan(5), MealSlot::Morning,
-            QStringLiteral("<b>Fish</b> & Chips"), QStringLiteral("1"), fatAndCalories(1, 2));
-    const QString html =
-        reporthtml::food(foodReport(folder.database(), QStringLiteral("ann"), jan(5), jan(5)));
-    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;Fish&lt;/b&gt; &amp; Chips")));
-    QVERIFY(!html.contains(QStringLiteral("<b>Fish")));
+    QVERIFY(reportsheet::exercise(report).plainText().contains(
+        QStringLiteral("2 exercises on 1 day.")));
 }
 
 void ReportContentTest::emptyRangeSaysSo_data()
@@ -221,17 +214,18 @@ void ReportContentTest::emptyRangeSaysSo()
                 QStringLiteral("13:00:00"), 1);
     const FoodReport food = foodReport(folder.database(), QStringLiteral("ann"), first, last);
     QVERIFY(food.days.isEmpty());
-    const QString html = reporthtml::food(food);
-    QVERIFY(html.contains(QStringLiteral("No food was logged in this range.")));
-    QVERIFY(html.contains(QStringLiteral("User: <b>ann</b>")));
-    QVERIFY(html.contains(reporthtml::dayText(first)));
-    QVERIFY(!html.contains(QStringLiteral("<table")));
+    const ReportSheet sheet = reportsheet::food(food);
+    QCOMPARE(
+        sheet.plainText(),
+        QStringLiteral("Food Report\nUser: ann\nFrom %1 to %2\nNo food was logged in this range.")
+            .arg(reportsheet::dayText(first), reportsheet::dayText(last)));
     QCOMPARE(csv::parse(reportcsv::food(food)).size(), 1);
 
     const auto rows = ReportStore(folder.database()).exercises(QStringLiteral("ann"), first, last);
     QVERIFY(rows.ok());
     const QString exercises =
-        reporthtml::exercise(ExerciseReport::build(QStringLiteral("ann"), first, last, *rows));
+        reportsheet::exercise(ExerciseReport::build(QStringLiteral("ann"), first, last, *rows))
+            .plainText();
     QVERIFY(exercises.contains(QStringLiteral("No exercise was scheduled in this range.")));
 }
 

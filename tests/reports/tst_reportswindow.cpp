@@ -20,9 +20,6 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -102,11 +99,7 @@ private:
     {
         return m_app->control<QPushButton>(ReportPreview::windowName(), name);
     }
-    QString previewText()
-    {
-        return preview() && preview()->document() ? preview()->document()->toPlainText()
-                                                  : QString();
-    }
+    QString previewText() { return preview() ? preview()->sheet().plainText() : QString(); }
     // Moves a calendar's day with the arrow keys, as a user does.
     void stepDays(QCalendarWidget* calendar, int days);
     MainProgram* openMainWindow();
@@ -306,12 +299,6 @@ void ReportsWindowTest::reportOfTheChosenDays()
     QVERIFY(!text.contains(QStringLiteral("Food of the 11th")));
     QVERIFY(!text.contains(QStringLiteral("Bob's food")));
     QVERIFY(text.contains(QStringLiteral("over the 2 days with logged food")));
-    // The food table's header row repeats on every page.
-    const auto frames = preview()->document()->rootFrame()->childFrames();
-    QVERIFY(!frames.isEmpty());
-    auto* table = qobject_cast<QTextTable*>(frames.first());
-    QVERIFY(table);
-    QCOMPARE(table->format().headerRowCount(), 1);
 }
 
 void ReportsWindowTest::foodWorkoutReportsShowsTheHiddenWindowAgain()
@@ -484,12 +471,15 @@ void ReportsWindowTest::printedPagesRepeatTheHeaderAndNumberThePage()
     const QString second = pdfPageText(pdf, 2);
     QVERIFY2(second.contains(QStringLiteral("Amount")), qPrintable(second));
     QVERIFY2(second.contains(QStringLiteral("Cholest.")), qPrintable(second));
-    // The page number stands alone at the foot of the page.
+    // The foot of the page names the report and numbers the page.
     QStringList lines = second.split(u'\n');
     while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
         lines.removeLast();
     QVERIFY(!lines.isEmpty());
-    QCOMPARE(lines.last().trimmed(), QStringLiteral("2"));
+    QVERIFY2(lines.last().contains(QStringLiteral("Food Report")), qPrintable(lines.last()));
+    QVERIFY2(lines.last().contains(QStringLiteral("Page 2 of ")), qPrintable(lines.last()));
+    // A day's heading never stands alone at the foot of a page.
+    QVERIFY(!lines.at(lines.size() - 2).contains(QStringLiteral("2006")));
     QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("Sunday 1 January 2006")));
 }
 
