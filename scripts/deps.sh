@@ -11,6 +11,7 @@ NUTROVA_PACKAGES=(
     fonts-dejavu-core clang-format
     xvfb xauth imagemagick
     dpkg-dev file desktop-file-utils appstream lintian
+    poppler-utils
 )
 
 nutrova_install_deps() {

@@ -11,6 +11,7 @@ class Forms;
 class Messages;
 class ProgramExit;
 class Session;
+class SystemDialogs;
 
 // The services every window is handed: the database, the message boxes, the
 // clock, the session and the window registry, and where the program folder is.
@@ -23,6 +24,9 @@ public:
 
     Database& database() const { return m_database; }
     Messages& messages() const { return m_messages; }
+    // The file and print dialogs; Qt's own unless a test hands in its double.
+    SystemDialogs& dialogs() const { return *m_dialogs; }
+    void setDialogs(SystemDialogs* dialogs);
     Clock& clock() const { return m_clock; }
     Session& session() const { return m_session; }
     Forms& forms() const { return *m_forms; }
@@ -45,4 +49,6 @@ private:
     std::unique_ptr<Forms> m_forms;
     ProgramExit* m_programExit; // owned by m_forms
     QRandomGenerator* m_random;
+    std::unique_ptr<SystemDialogs> m_qtDialogs;
+    SystemDialogs* m_dialogs;
 };

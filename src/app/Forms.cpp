@@ -97,8 +97,13 @@ void Forms::show(const QString& name, bool modal)
 
 void Forms::hide(const QString& name)
 {
-    if (QWidget* window = find(name))
-        window->hide();
+    QWidget* window = find(name);
+    if (!window)
+        return;
+    window->hide();
+    // A window of the main window's area leaves no empty frame behind.
+    if (QWidget* frame = window->parentWidget(); frame && frame->inherits("QMdiSubWindow"))
+        frame->hide();
 }
 
 void Forms::unload(const QString& name)

@@ -10,6 +10,7 @@ TestApp::TestApp(const QDateTime& now) : m_clock(now)
     m_context = std::make_unique<AppContext>(m_folder.database(), m_messages, m_clock, m_session,
                                              m_folder.path());
     m_context->setRandom(&m_random);
+    m_context->setDialogs(&m_dialogs);
     registerAllWindows(m_context->forms());
 }
 

@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "core/Clock.h"
 #include "core/Session.h"
+#include "support/RecordingDialogs.h"
 #include "support/RecordingMessages.h"
 #include "support/TempProgramFolder.h"
 
@@ -23,6 +24,7 @@ public:
     AppContext& context() { return *m_context; }
     Forms& forms() { return m_context->forms(); }
     RecordingMessages& messages() { return m_messages; }
+    RecordingDialogs& dialogs() { return m_dialogs; }
     FixedClock& clock() { return m_clock; }
     Session& session() { return m_session; }
     Database& database() { return m_folder.database(); }
@@ -41,6 +43,7 @@ public:
 private:
     TempProgramFolder m_folder;
     RecordingMessages m_messages;
+    RecordingDialogs m_dialogs;
     FixedClock m_clock;
     Session m_session;
     QRandomGenerator m_random{20061};
