@@ -6,26 +6,13 @@
 
 namespace {
 
-QString column(MealSlot slot)
-{
-    switch (slot) {
-    case MealSlot::Morning:
-        return QStringLiteral("morning_food");
-    case MealSlot::Midday:
-        return QStringLiteral("midday_food");
-    case MealSlot::Evening:
-        break;
-    }
-    return QStringLiteral("evening_food");
-}
-
 // "morning_food IS NULL AND ..." for the two meal columns other than the slot's.
 QString othersEmpty(MealSlot slot)
 {
     QStringList parts;
     for (MealSlot other : allMealSlots) {
         if (other != slot)
-            parts << column(other) + QStringLiteral(" IS NULL");
+            parts << mealColumn(other) + QStringLiteral(" IS NULL");
     }
     return parts.join(QStringLiteral(" AND "));
 }
@@ -60,7 +47,7 @@ Result<qint64> FoodLogStore::add(const ScheduleRow& row)
                        "total_sodium, total_cholestorol) VALUES (:username, :date, :day, :food, "
                        ":amount, :fat, :calories, :protein, :fibre, :carbohydrate, :sodium, "
                        ":cholesterol)")
-            .arg(column(row.slot));
+            .arg(mealColumn(row.slot));
     if (auto s = sql::prepare(q, statement); !s)
         return Error{s.error()};
     q.bindValue(QStringLiteral(":username"), row.username);
@@ -77,7 +64,7 @@ Result<qint64> FoodLogStore::add(const ScheduleRow& row)
 Result<QList<LoggedFood>> FoodLogStore::meal(const QString& username, const QString& dateText,
                                              MealSlot slot, bool everyRow) const
 {
-    const QString col = column(slot);
+    const QString col = mealColumn(slot);
     // Grouping by food and amount keeps one line per pair, in the order first logged.
     const QString statement =
         everyRow ? QStringLiteral("SELECT %1, amount FROM schedule WHERE username = ? AND date = ? "
@@ -112,7 +99,7 @@ Result<int> FoodLogStore::remove(const QString& username, const QString& dateTex
     QSqlQuery q(m_database.connection());
     if (auto s = sql::prepare(q, QStringLiteral("DELETE FROM schedule WHERE username = ? AND "
                                                 "date = ? AND %1 = ? AND %2")
-                                     .arg(column(slot), othersEmpty(slot)));
+                                     .arg(mealColumn(slot), othersEmpty(slot)));
         !s)
         return Error{s.error()};
     q.bindValue(0, username);
@@ -131,7 +118,7 @@ Result<std::optional<qint64>> FoodLogStore::findByDay(const QString& username, c
     if (auto s = sql::prepare(q, QStringLiteral("SELECT schedule_number FROM schedule WHERE "
                                                 "username = ? AND dRepDate = ? AND %1 = ? AND %2 "
                                                 "ORDER BY schedule_number LIMIT 1")
-                                     .arg(column(slot), othersEmpty(slot)));
+                                     .arg(mealColumn(slot), othersEmpty(slot)));
         !s)
         return Error{s.error()};
     q.bindValue(0, username);

@@ -4,23 +4,6 @@
 #include "data/Database.h"
 #include "data/Sql.h"
 
-namespace {
-
-QString mealColumn(MealSlot slot)
-{
-    switch (slot) {
-    case MealSlot::Morning:
-        return QStringLiteral("morning_food");
-    case MealSlot::Midday:
-        return QStringLiteral("midday_food");
-    case MealSlot::Evening:
-        break;
-    }
-    return QStringLiteral("evening_food");
-}
-
-} // namespace
-
 ReminderStore::ReminderStore(Database& database) : m_database(database) {}
 
 ReminderStore::~ReminderStore() = default;

@@ -1,5 +1,7 @@
 #include "fitness/WorkoutForm.h"
 
+#include "fitness/CategoryBox.h"
+
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
@@ -223,11 +225,7 @@ void WorkoutForm::LoadUser()
     if (account && account.value())
         m_userId = account.value()->userId;
     m_categories = ExerciseStore(m_context.database()).categories().valueOr({});
-    const QSignalBlocker blocker(m_categoryBox);
-    m_categoryBox->clear();
-    for (const ExerciseCategory& category : std::as_const(m_categories))
-        m_categoryBox->addItem(category.name);
-    m_categoryBox->setCurrentIndex(-1);
+    fillCategoryBox(m_categoryBox, m_categories);
 }
 
 void WorkoutForm::LoadCategory(int index)

@@ -1,5 +1,7 @@
 #include "fitness/frmWorkout.h"
 
+#include "fitness/CategoryBox.h"
+
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/StretchedPicture.h"
@@ -106,11 +108,7 @@ void frmWorkout::formLoad()
     takeAreaSize();
 
     m_categories = ExerciseStore(m_context.database()).categories().valueOr({});
-    const QSignalBlocker blocker(m_categoryBox);
-    m_categoryBox->clear();
-    for (const ExerciseCategory& category : std::as_const(m_categories))
-        m_categoryBox->addItem(category.name);
-    m_categoryBox->setCurrentIndex(-1);
+    fillCategoryBox(m_categoryBox, m_categories);
 }
 
 void frmWorkout::takeAreaSize()

@@ -34,7 +34,6 @@ introhealth::introhealth(AppContext& context, QWidget* parent) : QWidget(parent)
     }
     auto* close = new QPushButton(QStringLiteral("CLOSE"), this);
     close->setObjectName(QStringLiteral("btnCloseNut"));
-    close->setAccessibleName(QStringLiteral("Close"));
     front->addWidget(close, 2, 3, Qt::AlignRight | Qt::AlignBottom);
     connect(close, &QPushButton::clicked, this,
             [this] { m_context.forms().unload(QStringLiteral("introhealth")); });

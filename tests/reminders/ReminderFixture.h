@@ -77,19 +77,6 @@ inline void planExercise(Database& database, qint64 userId, const QString& usern
               {time, repTime, cID, dID});
 }
 
-inline QString mealColumn(MealSlot slot)
-{
-    switch (slot) {
-    case MealSlot::Morning:
-        return QStringLiteral("morning_food");
-    case MealSlot::Midday:
-        return QStringLiteral("midday_food");
-    case MealSlot::Evening:
-        break;
-    }
-    return QStringLiteral("evening_food");
-}
-
 // One food logged in one meal of a day, as the food log adds it.
 inline void planFood(Database& database, const QString& username, const QDate& day, MealSlot slot,
                      const QString& food)
@@ -97,7 +84,7 @@ inline void planFood(Database& database, const QString& username, const QDate& d
     runInsert(database,
               QStringLiteral("INSERT INTO schedule (username, date, dRepDate, %1, amount, "
                              "total_calories) VALUES (?, ?, ?, ?, '1', 100)")
-                  .arg(mealColumn(slot)),
+                  .arg(::mealColumn(slot)),
               {username, daytext::dateText(day), daytext::dateValue(day), food});
 }
 
