@@ -8,6 +8,7 @@
 
 #include "ui_bgForm.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 bgForm::bgForm(AppContext& context, QWidget* parent)
@@ -45,11 +46,15 @@ bgForm::bgForm(AppContext& context, QWidget* parent)
         "QLabel[section=\"true\"]:hover { background-color: rgba(255, 255, 255, 235); }"
         "QLabel[plain=\"true\"] { color: #1F4E57; background-color: rgba(255, 255, 255, 150);"
         " border-radius: 10px; padding: 6px 16px; }"
-        "QLabel[plain=\"true\"]:hover { text-decoration: underline; }"));
+        "QLabel[plain=\"true\"]:hover { text-decoration: underline; }"
+        "QLabel[section=\"true\"]:focus, QLabel[plain=\"true\"]:focus"
+        " { border: 3px solid #1F6F78; }"));
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label == m_ui->lblMSG)
             continue;
+        // The commands are reached with Tab too, and Enter or Space runs them.
         label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::StrongFocus);
         label->installEventFilter(this);
     }
 }
@@ -97,6 +102,14 @@ void bgForm::labelClicked(const QString& name)
 
 bool bgForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+            labelClicked(label->objectName());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         auto* label = qobject_cast<QLabel*>(watched);

@@ -7,6 +7,7 @@
 #include "support/TestApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -72,6 +73,8 @@ private slots:
     void commandsSetTheModeFlag_data();
     void commandsSetTheModeFlag();
     void menuScreenLivesInTheMainArea();
+    void menuScreenAnswersTheKeyboard_data();
+    void menuScreenAnswersTheKeyboard();
 
 private:
     MainProgram* logIn(const QString& user, const QString& plain);
@@ -364,3 +367,40 @@ void TestMainProgram::menuScreenLivesInTheMainArea()
 
 QTEST_MAIN(TestMainProgram)
 #include "tst_mainprogram.moc"
+
+void TestMainProgram::menuScreenAnswersTheKeyboard_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Enter on the BMI calculator") << "lblBMI" << int(Qt::Key_Return) << "frmBMI";
+    QTest::newRow("Space on the heart-rate calculator")
+        << "lblTHRC" << int(Qt::Key_Space) << "heartcalc";
+    QTest::newRow("Enter on Preferences") << "lblPref" << int(Qt::Key_Enter) << "frmOptions";
+}
+
+void TestMainProgram::menuScreenAnswersTheKeyboard()
+{
+    QFETCH(QString, label);
+    QFETCH(int, key);
+    QFETCH(QString, window);
+    TestApp& app = *m_app;
+    MainProgram* main = logIn(QStringLiteral("amy"), QStringLiteral("Secret12"));
+    QVERIFY(main);
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    auto* target = app.control<QLabel>(QStringLiteral("bgForm"), label);
+    QVERIFY(target);
+
+    // Tab through the menu screen as a keyboard user does, until the command is reached.
+    QWidget* menu = app.forms().find(QStringLiteral("bgForm"));
+    menu->setFocus();
+    for (int step = 0; step < 30 && !target->hasFocus(); ++step)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : menu,
+                        Qt::Key_Tab);
+    QVERIFY2(target->hasFocus(), qPrintable(label + QStringLiteral(" is not reached with Tab")));
+    QVERIFY(!app.forms().isLoaded(window));
+    QTest::keyClick(target, Qt::Key(key));
+    TestApp::settle();
+    QVERIFY(app.forms().isLoaded(window));
+}
