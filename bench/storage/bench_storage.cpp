@@ -3,14 +3,15 @@
 // check first. Ten years of one person's daily use: six foods a day, a
 // calendar row with notes, two planned exercises.
 #include "core/DayText.h"
-#include "data/CalendarStore.h"
 #include "data/Database.h"
-#include "data/ExerciseStore.h"
+#include "data/DatabaseFile.h"
 #include "data/FoodLogStore.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <benchmark/benchmark.h>
 
@@ -20,14 +21,22 @@ const QString user = QStringLiteral("bench");
 const QDate first(2016, 1, 1);
 const QDate last(2025, 12, 31);
 
+qint64 insert(Database& database, const QString& statement, const QVariantList& values)
+{
+    QSqlQuery q(database.connection());
+    q.prepare(statement);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        q.bindValue(int(i), values.at(i));
+    q.exec();
+    return q.lastInsertId().toLongLong();
+}
+
 class TenYears {
 public:
     TenYears()
     {
         auto database = std::move(Database::open(m_dir.path()).value());
         FoodLogStore log(*database);
-        CalendarStore calendar(*database);
-        ExerciseStore exercises(*database);
         const QStringList foods = {"Apple",     "Oatmeal", "Chicken Salad",
                                    "Rye Bread", "Salmon",  "Green Tea"};
         (void)database->transaction([&]() -> Status {
@@ -44,11 +53,26 @@ public:
                     if (auto added = log.add(row); !added)
                         return Error{added.error()};
                 }
-                (void)calendar.saveNotes(user, daytext::dateText(day),
-                                         QStringLiteral("Walked to work; slept well."));
-                for (const char* time : {"7:00 AM", "6:30 PM"})
-                    (void)exercises.schedule(
-                        NewScheduledExercise{user, 1, day, 19, QString::fromLatin1(time)});
+                // The calendar and the scheduler commit each save on their own,
+                // so their rows go in here as they store them.
+                insert(
+                    *database,
+                    QStringLiteral("INSERT INTO calender_info (UserName, date, weight, waist, "
+                                   "notes) VALUES (?, ?, 150.5, '32', ?)"),
+                    {user, daytext::dateText(day), QStringLiteral("Walked to work; slept well.")});
+                for (const char* time : {"7:00 AM", "6:30 PM"}) {
+                    const QString iso = daytext::dateValue(day);
+                    const qint64 dID = insert(
+                        *database,
+                        QStringLiteral("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) "
+                                       "VALUES (?, ?, 19, 1, ?)"),
+                        {iso, iso, user});
+                    insert(*database,
+                           QStringLiteral("INSERT INTO tTime (tTime, tRepTime, cID, dID) VALUES "
+                                          "(?, ?, 19, ?)"),
+                           {QString::fromLatin1(time),
+                            QString::fromLatin1(time[0] == '7' ? "07:00:00" : "18:30:00"), dID});
+                }
             }
             return {};
         });
@@ -78,10 +102,10 @@ BENCHMARK(openAsEveryStart)->Unit(benchmark::kMillisecond);
 
 void openWithQuickCheck(benchmark::State& state)
 {
-    Database::Options options;
+    databasefile::Options options;
     options.checkIntegrity = true;
     for (auto _ : state) {
-        auto db = Database::open(world().folder(), options);
+        auto db = databasefile::open(world().folder(), options);
         benchmark::DoNotOptimize(db.ok());
     }
 }
@@ -93,6 +117,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    world(); // made before the clock runs
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

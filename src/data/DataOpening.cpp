@@ -2,6 +2,7 @@
 
 #include "core/AppLog.h"
 #include "core/Messages.h"
+#include "data/DatabaseFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -65,7 +66,7 @@ std::unique_ptr<OpenedData> DataOpening::open(const Request& request, Messages& 
     QSettings checks(checksFile(request.stateFolder), QSettings::IniFormat);
     const QString key = checkKey(path);
     const bool checkedToday = checks.value(key).toDate() == request.today;
-    Database::Options options;
+    databasefile::Options options;
     options.checkIntegrity = QFileInfo::exists(path) && (!cleanEnd || !checkedToday);
     if (options.checkIntegrity)
         applog::note(QStringLiteral("quick check of %1 (%2)")
@@ -73,8 +74,8 @@ std::unique_ptr<OpenedData> DataOpening::open(const Request& request, Messages& 
                                              : QStringLiteral("last run did not end cleanly")));
 
     for (int attempt = 0;; ++attempt) {
-        Database::OpenFault fault;
-        auto opened = Database::open(request.dataFolder, options, &fault);
+        databasefile::Refusal fault;
+        auto opened = databasefile::open(request.dataFolder, options, &fault);
         if (opened) {
             data->database = std::move(opened.value());
             break;
@@ -90,9 +91,10 @@ std::unique_ptr<OpenedData> DataOpening::open(const Request& request, Messages& 
         checks.setValue(key, request.today);
         checks.sync();
     }
-    if (data->database->readOnly()) {
-        applog::note(QStringLiteral("read-only: %1").arg(data->database->readOnlyReason()));
-        messages.inform(data->database->readOnlyNotice(), MessageIcon::Exclamation);
+    if (databasefile::isReadOnly(*data->database)) {
+        applog::note(
+            QStringLiteral("read-only: %1").arg(databasefile::readOnlyReason(*data->database)));
+        messages.inform(databasefile::readOnlyNotice(*data->database), MessageIcon::Exclamation);
     }
     return data;
 }

@@ -1,5 +1,7 @@
 #include "data/Database.h"
 
+#include "data/DatabaseFile.h"
+
 #include "data/ReferenceData.h"
 #include "data/Schema.h"
 #include "data/Sql.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -31,20 +34,14 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-} // namespace
-
 // A refused open as it is built up: the sentence (or, from the engine, its raw
 // text until openFault words it), the words behind it, and SQLite's result
 // code where the engine gave one.
-struct Database::Fault {
+struct Fault {
     QString text;
     QString details;
     int code = 0;
 };
-
-namespace {
-
-using Fault = Database::Fault;
 
 // SQLite's code for a damaged file; refusals found by the header check or the
 // quick check carry it too, so that start-up can offer a backup.
@@ -145,7 +142,7 @@ QString folderReadOnly()
 // Whether this user may write the file and create files beside it (the WAL
 // journal needs both). Tried for real: permission bits do not tell the whole
 // story (root, ACLs, read-only mounts).
-QString readOnlyReasonOf(const QString& path)
+QString fileReadOnlyReason(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -192,7 +189,143 @@ std::variant<QStringList, Fault> quickCheck(QSqlDatabase db)
     return problems;
 }
 
+// What the open in progress was asked and where it reports a refusal; set by
+// databasefile::open around Database::open.
+struct PendingOpen {
+    databasefile::Options options;
+    databasefile::Refusal* refusal = nullptr;
+};
+thread_local const PendingOpen* t_pending = nullptr;
+
+// Why each open connection is read-only, by connection name.
+QHash<QString, QString>& readOnlyReasons()
+{
+    static QHash<QString, QString> reasons;
+    return reasons;
+}
+
+QString readOnlyReasonOf(const Database& database)
+{
+    return readOnlyReasons().value(database.connection().connectionName());
+}
+
+std::optional<Fault> migrateFile(Database& database, int fromVersion, bool seed)
+{
+    const Status s = database.transaction([&]() -> Status {
+        QSqlDatabase db = database.connection();
+        for (int to = fromVersion + 1; to <= Database::schemaVersion; ++to) {
+            for (const QString& statement : schema::step(to)) {
+                QSqlQuery query(db);
+                if (!query.exec(statement))
+                    return storagefault::translate(query.lastError(), true);
+            }
+        }
+        if (seed) {
+            if (auto r = referencedata::seed(db); !r)
+                return r;
+        }
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(Database::schemaVersion)))
+            return storagefault::translate(query.lastError(), true);
+        return {};
+    });
+    if (s)
+        return std::nullopt;
+    return Fault{QStringLiteral("Its tables could not be brought up to date; nothing has been "
+                                "changed. The details say what the database reported."),
+                 applog::detailsFor(s.error())};
+}
+
+std::optional<Fault> prepareFile(Database& database, bool fresh,
+                                 const databasefile::Options& options)
+{
+    QSqlDatabase db = database.connection();
+    const QString readOnly = readOnlyReasonOf(database);
+    if (fresh) {
+        // The mark goes into page 1 before the file turns to WAL, so the header
+        // of the main file always carries it.
+        if (auto f =
+                exec(db, QStringLiteral("PRAGMA application_id = %1").arg(Database::applicationId)))
+            return f;
+    }
+    const auto read = readUserVersion(db);
+    if (const Fault* f = std::get_if<Fault>(&read))
+        return *f;
+    const int version = std::get<int>(read);
+    if (version > Database::schemaVersion)
+        return Fault{QStringLiteral("It was written by a newer Nutrova (schema %1; this one knows "
+                                    "%2). It has been left as it is.")
+                         .arg(version)
+                         .arg(Database::schemaVersion),
+                     {}};
+    // Before anything is written: a damaged file must stay as it is.
+    if (options.checkIntegrity && !fresh) {
+        const auto checked = quickCheck(db);
+        if (const Fault* f = std::get_if<Fault>(&checked))
+            return *f;
+        const QStringList& problems = std::get<QStringList>(checked);
+        if (!problems.isEmpty())
+            return Fault{QStringLiteral("quick check"), problems.mid(0, 20).join(u'\n'),
+                         sqliteCorrupt};
+    }
+    if (version < Database::schemaVersion) {
+        if (!readOnly.isEmpty())
+            return Fault{QStringLiteral("It can only be read (%1), and this Nutrova must update it "
+                                        "before use. Nothing has been changed; give your user "
+                                        "account permission to write the file and its folder, "
+                                        "then start Nutrova again.")
+                             .arg(readOnly),
+                         {}};
+        if (auto f = migrateFile(database, version, fresh || version == 0))
+            return f;
+    }
+    if (!readOnly.isEmpty())
+        return std::nullopt;
+    for (const char* pragma :
+         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF"}) {
+        if (auto f = exec(db, QString::fromLatin1(pragma)))
+            return f;
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+namespace databasefile {
+
+Result<std::unique_ptr<Database>> open(const QString& folder, const Options& options,
+                                       Refusal* refusal)
+{
+    const PendingOpen pending{options, refusal};
+    t_pending = &pending;
+    auto opened = Database::open(folder);
+    t_pending = nullptr;
+    return opened;
+}
+
+bool isReadOnly(const Database& database)
+{
+    return !readOnlyReasonOf(database).isEmpty();
+}
+
+QString readOnlyReason(const Database& database)
+{
+    return readOnlyReasonOf(database);
+}
+
+QString readOnlyNotice(const Database& database)
+{
+    const QString reason = readOnlyReasonOf(database);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("The database \"%1\" can only be read: %2. Nutrova shows your data but "
+                          "cannot save any change. To save changes, close Nutrova, give your user "
+                          "account permission to write the file and its folder, and start it "
+                          "again.")
+        .arg(native(database.filePath()), reason);
+}
+
+} // namespace databasefile
 
 Database::Database(QString connectionName, QString filePath)
     : m_connectionName(std::move(connectionName)), m_filePath(std::move(filePath))
@@ -200,6 +333,7 @@ Database::Database(QString connectionName, QString filePath)
 
 Database::~Database()
 {
+    readOnlyReasons().remove(m_connectionName);
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -210,18 +344,13 @@ Database::~Database()
 
 Result<std::unique_ptr<Database>> Database::open(const QString& folder)
 {
-    return open(folder, Options{});
-}
-
-Result<std::unique_ptr<Database>> Database::open(const QString& folder, const Options& options,
-                                                 OpenFault* fault)
-{
+    const databasefile::Options options = t_pending ? t_pending->options : databasefile::Options{};
+    databasefile::Refusal* refusal = t_pending ? t_pending->refusal : nullptr;
     const QString path = QDir(folder).filePath(fileName());
     const auto refuse = [&](const Fault& f) -> Result<std::unique_ptr<Database>> {
-        if (fault)
-            *fault =
-                OpenFault{f.details, f.code == sqliteCorrupt || storagefault::causeOfCode(f.code) ==
-                                                                    storagefault::Cause::Damaged};
+        if (refusal)
+            *refusal = databasefile::Refusal{f.details, storagefault::causeOfCode(f.code) ==
+                                                            storagefault::Cause::Damaged};
         return Error{f.text};
     };
     const QFileInfo info(path);
@@ -246,22 +375,21 @@ Result<std::unique_ptr<Database>> Database::open(const QString& folder, const Op
 
     const QString name = nextConnectionName();
     std::unique_ptr<Database> database(new Database(name, path));
-    if (!fresh) {
-        database->m_readOnlyReason = readOnlyReasonOf(path);
-        database->m_readOnly = !database->m_readOnlyReason.isEmpty();
-    }
+    const QString readOnly = fresh ? QString() : fileReadOnlyReason(path);
+    if (!readOnly.isEmpty())
+        readOnlyReasons().insert(name, readOnly);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
-        if (database->m_readOnly)
+        QString connectOptions =
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(databasefile::busyTimeoutMs);
+        if (!readOnly.isEmpty())
             connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
         // In a folder that cannot be written SQLite cannot make the WAL index
         // beside the file. With no journal left there, nobody can be writing
         // the file through WAL, so it is read as it lies.
-        if (database->m_readOnly && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
-            !QFileInfo::exists(path + QStringLiteral("-shm")) &&
-            database->m_readOnlyReason == folderReadOnly()) {
+        if (readOnly == folderReadOnly() && !QFileInfo::exists(path + QStringLiteral("-wal")) &&
+            !QFileInfo::exists(path + QStringLiteral("-shm"))) {
             connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");
             db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) +
                                QStringLiteral("?immutable=1"));
@@ -270,7 +398,7 @@ Result<std::unique_ptr<Database>> Database::open(const QString& folder, const Op
         if (!db.open())
             return refuse(openFault(path, engineFault(db.lastError())));
     }
-    if (auto f = database->prepare(fresh, options)) {
+    if (auto f = prepareFile(*database, fresh, options)) {
         if (f->code == 0)
             return refuse(Fault{
                 QStringLiteral("The database \"%1\" cannot be used: %2").arg(native(path), f->text),
@@ -278,10 +406,9 @@ Result<std::unique_ptr<Database>> Database::open(const QString& folder, const Op
         return refuse(openFault(path, *f));
     }
     applog::note(QStringLiteral("database %1 opened%2")
-                     .arg(native(path),
-                          database->m_readOnly
-                              ? QStringLiteral(" read-only (%1)").arg(database->m_readOnlyReason)
-                              : QString()));
+                     .arg(native(path), readOnly.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral(" read-only (%1)").arg(readOnly)));
     return database;
 }
 
@@ -296,90 +423,18 @@ int Database::userVersion() const
     return std::holds_alternative<int>(version) ? std::get<int>(version) : -1;
 }
 
-QString Database::readOnlyNotice() const
+Status Database::prepare(bool fresh)
 {
-    if (!m_readOnly)
-        return {};
-    return QStringLiteral("The database \"%1\" can only be read: %2. Nutrova shows your data but "
-                          "cannot save any change. To save changes, close Nutrova, give your user "
-                          "account permission to write the file and its folder, and start it "
-                          "again.")
-        .arg(native(m_filePath), m_readOnlyReason);
-}
-
-std::optional<Database::Fault> Database::prepare(bool fresh, const Options& options)
-{
-    QSqlDatabase db = connection();
-    if (fresh) {
-        // The mark goes into page 1 before the file turns to WAL, so the header
-        // of the main file always carries it.
-        if (auto f = exec(db, QStringLiteral("PRAGMA application_id = %1").arg(applicationId)))
-            return f;
-    }
-    const auto read = readUserVersion(db);
-    if (const Fault* f = std::get_if<Fault>(&read))
-        return *f;
-    const int version = std::get<int>(read);
-    if (version > schemaVersion)
-        return Fault{QStringLiteral("It was written by a newer Nutrova (schema %1; this one knows "
-                                    "%2). It has been left as it is.")
-                         .arg(version)
-                         .arg(schemaVersion),
-                     {}};
-    // Before anything is written: a damaged file must stay as it is.
-    if (options.checkIntegrity && !fresh) {
-        const auto checked = quickCheck(db);
-        if (const Fault* f = std::get_if<Fault>(&checked))
-            return *f;
-        const QStringList& problems = std::get<QStringList>(checked);
-        if (!problems.isEmpty())
-            return Fault{QStringLiteral("quick check"), problems.mid(0, 20).join(u'\n'),
-                         sqliteCorrupt};
-    }
-    if (version < schemaVersion) {
-        if (m_readOnly)
-            return Fault{QStringLiteral("It can only be read (%1), and this Nutrova must update it "
-                                        "before use. Nothing has been changed; give your user "
-                                        "account permission to write the file and its folder, "
-                                        "then start Nutrova again.")
-                             .arg(m_readOnlyReason),
-                         {}};
-        if (auto s = migrate(version, fresh || version == 0); !s)
-            return Fault{QStringLiteral("Its tables could not be brought up to date; nothing has "
-                                        "been changed. The details say what the database "
-                                        "reported."),
-                         applog::detailsFor(s.error())};
-    }
-    if (m_readOnly)
-        return std::nullopt;
-    for (const char* pragma :
-         {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA foreign_keys = OFF"}) {
-        if (auto f = exec(db, QString::fromLatin1(pragma)))
-            return f;
-    }
-    return std::nullopt;
+    if (auto f = prepareFile(*this, fresh, databasefile::Options{}))
+        return Error{f->text};
+    return {};
 }
 
 Status Database::migrate(int fromVersion, bool seed)
 {
-    return transaction([&]() -> Status {
-        QSqlDatabase db = connection();
-        for (int to = fromVersion + 1; to <= schemaVersion; ++to) {
-            for (const QString& statement : schema::step(to)) {
-                QSqlQuery query(db);
-                if (!query.exec(statement))
-                    return storagefault::translate(query.lastError(), true);
-            }
-        }
-        if (seed) {
-            if (auto s = referencedata::seed(db); !s)
-                return s;
-        }
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion)))
-            return storagefault::translate(query.lastError(), true);
-        return {};
-    });
+    if (auto f = migrateFile(*this, fromVersion, seed))
+        return Error{f->text};
+    return {};
 }
 
 Status Database::transaction(const std::function<Status()>& work)

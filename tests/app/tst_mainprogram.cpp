@@ -4,6 +4,7 @@
 #include "app/MainProgram.h"
 #include "app/ProgramExit.h"
 #include "app/bgForm.h"
+#include "data/DatabaseFile.h"
 #include "support/AsNobody.h"
 #include "support/TestApp.h"
 
@@ -386,7 +387,7 @@ void TestMainProgram::readOnlyDatabaseKeepsItsBannerInSight()
         QVERIFY2(opened, opened ? "" : qPrintable(opened.error()));
         database = std::move(opened.value());
     }
-    QVERIFY(database->readOnly());
+    QVERIFY(databasefile::isReadOnly(*database));
     RecordingMessages messages;
     FixedClock clock(QDateTime(QDate(2006, 1, 5), QTime(10, 0)));
     Session session;
@@ -396,7 +397,7 @@ void TestMainProgram::readOnlyDatabaseKeepsItsBannerInSight()
     QVERIFY(banner);
     QCOMPARE(banner->text(), QStringLiteral("Read only: changes cannot be saved"));
     QCOMPARE(banner->accessibleName(), banner->text());
-    QCOMPARE(banner->toolTip(), database->readOnlyNotice());
+    QCOMPARE(banner->toolTip(), databasefile::readOnlyNotice(*database));
 }
 
 QTEST_MAIN(TestMainProgram)
