@@ -1,5 +1,7 @@
 #include "app/MainProgram.h"
 
+#include "data/DatabaseFile.h"
+
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/HelpViewer.h"
@@ -8,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
+#include "data/DatabaseFile.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -77,6 +80,16 @@ MainProgram::MainProgram(AppContext& context, QWidget* parent)
     // Read as what it shows ("ann is Logged On"); the description says what it is.
     m_panel1->setAccessibleDescription(QStringLiteral("Login status"));
     status->addWidget(m_panel1, 1);
+    if (databasefile::isReadOnly(m_context.database())) {
+        // A database that can only be read stays in sight for the whole run.
+        auto* banner = new QLabel(QStringLiteral("Read only: changes cannot be saved"), status);
+        banner->setObjectName(QStringLiteral("ReadOnlyBanner"));
+        banner->setAccessibleName(banner->text());
+        banner->setToolTip(databasefile::readOnlyNotice(m_context.database()));
+        banner->setStyleSheet(QStringLiteral("QLabel { background: #b3261e; color: white; "
+                                             "padding: 1px 8px; font-weight: bold; }"));
+        status->addPermanentWidget(banner);
+    }
     setStatusBar(status);
 
     m_modFlag = new QLabel(this);
