@@ -3,7 +3,7 @@
 #include "core/DayText.h"
 #include "data/Database.h"
 #include "data/Sql.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 namespace {
 

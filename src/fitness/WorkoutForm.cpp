@@ -12,7 +12,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
