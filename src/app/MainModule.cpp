@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Puts the window's frame, title bar included, at the top-left corner of the
@@ -113,6 +115,22 @@ void runExitSteps(Forms& forms)
     // whose unloading opens another is caught by the next round.
     for (int round = 0; round < 3 && !forms.loadedNames().isEmpty(); ++round)
         forms.unloadAll();
+}
+
+void closeUserWindows(Forms& forms)
+{
+    const QStringList keep = {
+        QStringLiteral("Login"),        QStringLiteral("MainProgram"), QStringLiteral("frmAbout"),
+        QStringLiteral("frmloginHelp"), HelpViewer::windowName(),
+    };
+    // A window whose unloading loads another is caught by the next round.
+    for (int round = 0; round < 3; ++round) {
+        const QStringList loaded = forms.loadedNames();
+        if (std::all_of(loaded.begin(), loaded.end(),
+                        [&](const QString& name) { return keep.contains(name); }))
+            break;
+        forms.unloadAll(keep);
+    }
 }
 
 void keepAbove(QWidget* dialog, QWidget* mainWindow)

@@ -3,7 +3,7 @@
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 #include "fitness/WorkoutForm.h"
 
 #include <QComboBox>

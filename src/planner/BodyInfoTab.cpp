@@ -3,6 +3,7 @@
 #include "ui_BodyInfoTab.h"
 
 #include "accounts/AccountProfile.h"
+#include "app/ClickableAccessible.h"
 #include "core/TextRules.h"
 #include "planner/BodyFigures.h"
 
@@ -54,6 +55,7 @@ BodyInfoTab::BodyInfoTab(QWidget* parent)
     link->setStyleSheet(QStringLiteral("QLabel { color: #1d5fa8; text-decoration: underline; }"
                                        "QLabel:focus { border: 1px dotted #1d5fa8; }"));
     link->installEventFilter(this);
+    ClickableAccessible::mark(link);
     m_ui->BMI_Advice->setText(bodyfigures::logYourWeight());
 }
 

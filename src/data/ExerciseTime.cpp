@@ -1,4 +1,4 @@
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QRegularExpression>
 

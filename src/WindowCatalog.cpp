@@ -1,4 +1,4 @@
-#include "app/WindowCatalog.h"
+#include "WindowCatalog.h"
 
 #include "accounts/AccountWindows.h"
 #include "app/AppWindows.h"
