@@ -95,7 +95,7 @@ ReportSheet food(const FoodReport& report)
                                      QString::fromLatin1(column.unit), 9, true};
     table.rows.reserve(report.days.size() * 8);
     for (const FoodReportDay& day : report.days) {
-        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}};
+        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}, {}};
         bool firstRow = true;
         MealSlot slot = MealSlot::Morning;
         for (const FoodReportRow& row : day.rows) {
@@ -106,12 +106,12 @@ ReportSheet food(const FoodReport& report)
             QStringList cells{newMeal ? mealName(row.slot) : QString(), row.food, row.amount};
             for (const NutrientColumn& column : nutrientColumns)
                 cells << number(row.totals.*column.value);
-            table.rows << SheetRow{SheetRow::Kind::Item, cells};
+            table.rows << SheetRow{SheetRow::Kind::Item, cells, mealName(row.slot)};
         }
         QStringList totals{QStringLiteral("Day total"), QString(), QString()};
         for (const NutrientColumn& column : nutrientColumns)
             totals << number(day.totals.*column.value);
-        table.rows << SheetRow{SheetRow::Kind::Total, totals};
+        table.rows << SheetRow{SheetRow::Kind::Total, totals, {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, table};
 
@@ -128,7 +128,8 @@ ReportSheet food(const FoodReport& report)
         summary.rows << SheetRow{SheetRow::Kind::Item,
                                  {QString::fromLatin1(column.caption),
                                   withUnit(number(report.totals.*column.value), column),
-                                  withUnit(average(averages.*column.value), column)}};
+                                  withUnit(average(averages.*column.value), column)},
+                                 {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, summary};
     return sheet;
@@ -147,9 +148,9 @@ ReportSheet exercise(const ExerciseReport& report)
     table.columns = {{QStringLiteral("Time"), {}, 1, false},
                      {QStringLiteral("Exercise"), {}, 4, false}};
     for (const ExerciseReportDay& day : report.days) {
-        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}};
+        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}, {}};
         for (const ExerciseReportRow& row : day.rows)
-            table.rows << SheetRow{SheetRow::Kind::Item, {row.time, row.exercise}};
+            table.rows << SheetRow{SheetRow::Kind::Item, {row.time, row.exercise}, {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, table};
     const int count = report.exerciseCount();
