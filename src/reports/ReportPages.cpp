@@ -1,9 +1,11 @@
 #include "reports/ReportPages.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -292,6 +294,8 @@ private:
     qreal m_bottom; // where the page's content ends; the foot lies below
     qreal m_y = 0;
     QHash<int, QList<qreal>> m_heights; // the lines' heights, by table block
+    QHash<QString, qreal> m_bodyWidths;
+    QHash<QString, qreal> m_boldWidths;
 };
 
 ReportPages::ReportPages(const ReportSheet& sheet, const QPageSize& pageSize,

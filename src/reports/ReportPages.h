@@ -38,12 +38,14 @@ struct ReportPage {
 // open the first page; a table's header repeats at the top of every page it runs
 // onto; a day that runs onto a new page repeats its heading and its meal there;
 // a heading never ends a page alone; "Page n of m" stands at every page's foot.
-// Lengths are in units of 1/1200 inch from the top-left corner of the page's
+// Lengths are in units of 1/300 inch from the top-left corner of the page's
 // printable area; fonts are sized in those units, so the pages look the same on
 // every device once the painter is scaled to it.
 class ReportPages final {
 public:
-    static constexpr int unitsPerInch = 1200;
+    // As fine as the PDF's dots; coarse enough that the font engine keeps the
+    // glyphs of the body text in its cache (measuring at 1200 took twice as long).
+    static constexpr int unitsPerInch = 300;
 
     ReportPages() = default;
     ReportPages(const ReportSheet& sheet, const QPageSize& pageSize,

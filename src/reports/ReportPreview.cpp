@@ -148,13 +148,13 @@ void ReportPreview::showEvent(QShowEvent* event)
     }
 }
 
-void ReportPreview::setReport(ReportKind kind, ReportSheet sheet, const QString& csv,
+void ReportPreview::setReport(ReportKind kind, ReportSheet sheet, std::function<QString()> csv,
                               const QString& fileStem)
 {
     m_kind = kind;
     m_sheet = std::move(sheet);
     m_hasReport = true;
-    m_csv = csv;
+    m_csv = std::move(csv);
     m_fileStem = fileStem;
     setWindowTitle(reportkind::title(kind));
     m_view->setPages(nullptr);
@@ -214,7 +214,7 @@ void ReportPreview::cmdSaveCsv_Click()
                               QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv")});
     if (file.isEmpty())
         return;
-    if (auto written = reportdocument::writeText(m_csv, file); !written) {
+    if (auto written = reportdocument::writeText(m_csv ? m_csv() : QString(), file); !written) {
         showFailure(written.error());
         return;
     }

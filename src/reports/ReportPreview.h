@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class AppContext;
 class QLabel;
 class QToolBar;
@@ -29,8 +31,10 @@ public:
     void formLoad() override;
     bool unloadsOnClose() const override { return true; }
 
-    // The report to show; fileStem names the saved files ("food-report-2006-01-03-to-…").
-    void setReport(ReportKind kind, ReportSheet sheet, const QString& csv, const QString& fileStem);
+    // The report to show; csv makes the text "Save as CSV…" writes; fileStem names
+    // the saved files ("food-report-2006-01-03-to-…").
+    void setReport(ReportKind kind, ReportSheet sheet, std::function<QString()> csv,
+                   const QString& fileStem);
 
     const ReportSheet& sheet() const { return m_sheet; }
     // The report laid out on its pages, as shown, printed and saved.
@@ -61,7 +65,7 @@ private:
     ReportPages m_pages;
     bool m_hasReport = false;
     bool m_placed = false;
-    QString m_csv;
+    std::function<QString()> m_csv;
     QString m_fileStem;
     QToolBar* m_toolbar = nullptr;
     ReportPageView* m_view = nullptr;

@@ -4,6 +4,8 @@
 #include "reports/ExerciseReport.h"
 #include "reports/FoodReport.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -94,6 +96,14 @@ ReportSheet food(const FoodReport& report)
         table.columns << SheetColumn{QString::fromLatin1(column.heading),
                                      QString::fromLatin1(column.unit), 9, true};
     table.rows.reserve(report.days.size() * 8);
+    // The same values come back day after day: each is written out once.
+    QHash<double, QString> written;
+    auto cell = [&written](double value) {
+        auto it = written.constFind(value);
+        if (it == written.constEnd())
+            it = written.insert(value, number(value));
+        return *it;
+    };
     for (const FoodReportDay& day : report.days) {
         table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}, {}};
         bool firstRow = true;
@@ -105,12 +115,12 @@ ReportSheet food(const FoodReport& report)
             slot = row.slot;
             QStringList cells{newMeal ? mealName(row.slot) : QString(), row.food, row.amount};
             for (const NutrientColumn& column : nutrientColumns)
-                cells << number(row.totals.*column.value);
+                cells << cell(row.totals.*column.value);
             table.rows << SheetRow{SheetRow::Kind::Item, cells, mealName(row.slot)};
         }
         QStringList totals{QStringLiteral("Day total"), QString(), QString()};
         for (const NutrientColumn& column : nutrientColumns)
-            totals << number(day.totals.*column.value);
+            totals << cell(day.totals.*column.value);
         table.rows << SheetRow{SheetRow::Kind::Total, totals, {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, table};
