@@ -7,6 +7,7 @@
 #include "app/HelpViewer.h"
 #include "app/Login.h"
 #include "app/MainModule.h"
+#include "app/MenuScreenKeeper.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
@@ -298,6 +299,8 @@ void MainProgram::formLoad()
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowState(Qt::WindowMaximized);
     });
+    if (!m_menuKeeper)
+        m_menuKeeper = new MenuScreenKeeper(m_area, forms);
 
     if (!user.isEmpty()) {
         setLoggedOnStatus(user);

@@ -22,6 +22,7 @@
 #include "planner/SummaryTab.h"
 #include "planner/WeightChartTab.h"
 
+#include <QPalette>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,9 +55,15 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_tabs->addTab(m_recipes, QStringLiteral("Create/Ed&it Recipe"));
     m_tabs->setCurrentIndex(FoodLog);
 
-    // Pale pictures behind five of the pages, sized with the tab control.
+    // Pale pictures behind five of the pages, sized with the tab control. The
+    // pages take the colour the pictures end in, so below and right of a
+    // picture the page goes on in the same colour.
     QWidget* const pages[] = {m_foodLog, m_bodyInfo, m_summary, m_weightChart, m_calendar};
     for (int i = 0; i < 5; ++i) {
+        QPalette base = pages[i]->palette();
+        base.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xEC));
+        pages[i]->setPalette(base);
+        pages[i]->setAutoFillBackground(true);
         auto* picture =
             new SvgPicture(QStringLiteral(":/images/planner_bg%1.svg").arg(i + 1), pages[i]);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
