@@ -21,7 +21,6 @@
 #include "planner/WeightChartTab.h"
 #include "planner/frmAllShed.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -532,7 +531,7 @@ void typeLast(QLineEdit* box, const QString& text)
 QStringList shownMatches(frmAllShed* planner)
 {
     (void)planner;
-    auto* popup = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+    auto* popup = qobject_cast<QListView*>(QApplication::activePopupWidget());
     return popup ? PlannerLists::lines(popup) : QStringList();
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -119,6 +120,8 @@ private slots:
     void limitQuestionsAsTheButtons_data();
     void limitQuestionsAsTheButtons();
     void refusalsAsTheButtons();
+    void ctrlKFromAnyTab_data();
+    void ctrlKFromAnyTab();
     void escapeClears();
     void recentFoodsFirstAndInTheirList();
     void copyMealSkipsWhatIsThere();
@@ -259,6 +262,28 @@ void QuickAddTest::refusalsAsTheButtons()
     type("zzz");
     press(Qt::Key_Return);
     QCOMPARE(f.messages().texts(), QStringList{"Please click on a food name."});
+}
+
+void QuickAddTest::ctrlKFromAnyTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("food log") << int(frmAllShed::FoodLog);
+    QTest::newRow("calendar") << int(frmAllShed::Calendar);
+    QTest::newRow("food editor") << int(frmAllShed::FoodEditor);
+}
+
+void QuickAddTest::ctrlKFromAnyTab()
+{
+    QFETCH(int, tab);
+    PlannerFixture f;
+    openActive(f);
+    f.chooseTab(tab);
+    f.messages().clear();
+    QVERIFY(QApplication::focusWidget());
+    press(Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(f.control<QTabWidget>("SSTab1")->currentIndex(), int(frmAllShed::FoodLog));
+    QCOMPARE(QApplication::focusWidget(), f.edit("txtQuickAdd"));
+    QVERIFY(f.edit("txtQuickAdd")->toolTip().contains("Ctrl+K"));
 }
 
 void QuickAddTest::escapeClears()
