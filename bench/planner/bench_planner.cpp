@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -528,11 +529,15 @@ void typeLast(QLineEdit* box, const QString& text)
     QApplication::sendEvent(box, &key);
 }
 
+// The drop-down's lines: the completer's model, shown or not.
 QStringList shownMatches(frmAllShed* planner)
 {
-    (void)planner;
-    auto* popup = qobject_cast<QListView*>(QApplication::activePopupWidget());
-    return popup ? PlannerLists::lines(popup) : QStringList();
+    const auto* completer = planner->findChild<QCompleter*>();
+    const QAbstractItemModel* model = completer ? completer->model() : nullptr;
+    QStringList out;
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        out << model->index(i, 0).data().toString();
+    return out;
 }
 
 void BM_QuickAddKey_100kFoods(benchmark::State& state)
