@@ -23,6 +23,7 @@
 #include "planner/WeightChartTab.h"
 
 #include <QPalette>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,14 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     connect(m_foodLog, &FoodLogTab::displayAllRequested, this,
             [this] { fillFoodLists(false, false); });
     connect(m_foodLog, &FoodLogTab::mealChanged, m_calendar, &CalendarTab::setMeal);
+    // Ctrl+K from anywhere in the planner: the food log's quick-add box.
+    auto* quickAdd = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    quickAdd->setObjectName(QStringLiteral("QuickAddKey"));
+    quickAdd->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(quickAdd, &QShortcut::activated, this, [this] {
+        m_tabs->setCurrentWidget(m_foodLog);
+        m_foodLog->focusQuickAdd();
+    });
     connect(m_calendar, &CalendarTab::takeCalendarDayRequested, this, &frmAllShed::takeCalendarDay);
     connect(m_calendar, &CalendarTab::measurementsSaved, this, [this] { loadChart(); });
     connect(m_weightChart, &WeightChartTab::monthStepRequested, this, &frmAllShed::stepMonth);
