@@ -5,6 +5,7 @@
 #include "app/HelpViewer.h"
 #include "app/Login.h"
 #include "app/MainModule.h"
+#include "backup/DataCommands.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
@@ -127,6 +128,8 @@ void MainProgram::buildMenus()
         addMenuItem(m_actions, QStringLiteral("Options"), QStringLiteral("Preferences"), nullptr);
     connect(options, &QAction::triggered, this,
             [this] { loadAndShow(QStringLiteral("frmOptions"), false); });
+
+    new DataCommands(m_context, menuBar(), this);
 
     m_help = menuBar()->addMenu(QStringLiteral("Help"));
     m_help->setObjectName(QStringLiteral("help"));
@@ -308,6 +311,8 @@ void MainProgram::formLoad()
     }
     if (m_chkTips != 0)
         forms.show(QStringLiteral("frmTip"));
+    if (const QString notice = m_context.takeStatusNotice(); !notice.isEmpty())
+        statusBar()->showMessage(notice, 30000);
 }
 
 void MainProgram::formUnload()
