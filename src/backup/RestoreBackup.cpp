@@ -43,6 +43,7 @@ RestoreBackup::RestoreBackup(AppContext& context, QWidget* parent)
     m_list->setHeaderLabels(
         {QStringLiteral("Date"), QStringLiteral("Size"), QStringLiteral("Accounts")});
     m_list->header()->setStretchLastSection(true);
+    m_list->header()->setAccessibleName(QStringLiteral("Date, Size, Accounts"));
 
     auto* choose = button(this, QStringLiteral("cmdChooseFile"), QStringLiteral("&Choose a File…"));
     m_restore = button(this, QStringLiteral("cmdRestore"), QStringLiteral("&Restore"));
