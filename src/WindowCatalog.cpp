@@ -2,6 +2,7 @@
 
 #include "accounts/AccountWindows.h"
 #include "app/AppWindows.h"
+#include "backup/BackupWindows.h"
 #include "calculators/CalculatorWindows.h"
 #include "fitness/FitnessWindows.h"
 #include "planner/PlannerWindows.h"
@@ -17,4 +18,5 @@ void registerAllWindows(Forms& forms)
     registerReminderWindows(forms);
     registerCalculatorWindows(forms);
     registerReportWindows(forms);
+    registerBackupWindows(forms);
 }

@@ -8,6 +8,7 @@
 #include "app/Login.h"
 #include "app/MainModule.h"
 #include "app/MenuScreenKeeper.h"
+#include "backup/DataCommands.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
@@ -141,6 +142,8 @@ void MainProgram::buildMenus()
         addMenuItem(m_actions, QStringLiteral("Options"), QStringLiteral("Preferences"), nullptr);
     connect(options, &QAction::triggered, this,
             [this] { loadAndShow(QStringLiteral("frmOptions"), false); });
+
+    new DataCommands(m_context, menuBar(), this);
 
     m_help = menuBar()->addMenu(QStringLiteral("Help"));
     m_help->setObjectName(QStringLiteral("help"));
@@ -324,6 +327,8 @@ void MainProgram::formLoad()
     }
     if (m_chkTips != 0)
         forms.show(QStringLiteral("frmTip"));
+    if (const QString notice = m_context.takeStatusNotice(); !notice.isEmpty())
+        statusBar()->showMessage(notice, 30000);
 }
 
 void MainProgram::formUnload()

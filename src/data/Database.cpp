@@ -417,6 +417,29 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
+void Database::close()
+{
+    QSqlDatabase db = connection();
+    if (db.isOpen())
+        db.close();
+}
+
+Status Database::reopen()
+{
+    close();
+    const QFileInfo info(m_filePath);
+    const bool fresh = !info.exists() || info.size() == 0;
+    if (!fresh) {
+        if (auto s = checkHeader(m_filePath); !s)
+            return s;
+    }
+    QSqlDatabase db = connection();
+    if (!db.open())
+        return Error{QStringLiteral("The database \"%1\" cannot be opened: %2")
+                         .arg(QDir::toNativeSeparators(m_filePath), db.lastError().text())};
+    return prepare(fresh);
+}
+
 int Database::userVersion() const
 {
     const auto version = readUserVersion(connection());
