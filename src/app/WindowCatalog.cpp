@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "calculators/CalculatorWindows.h"
 #include "fitness/FitnessWindows.h"
+#include "foodimport/FoodImportWindows.h"
 #include "planner/PlannerWindows.h"
 #include "reminders/ReminderWindows.h"
 #include "reports/ReportWindows.h"
@@ -17,4 +18,5 @@ void registerAllWindows(Forms& forms)
     registerReminderWindows(forms);
     registerCalculatorWindows(forms);
     registerReportWindows(forms);
+    registerFoodImportWindows(forms);
 }
