@@ -5,6 +5,7 @@
 #include "backup/BackupWindows.h"
 #include "calculators/CalculatorWindows.h"
 #include "fitness/FitnessWindows.h"
+#include "foodimport/FoodImportWindows.h"
 #include "planner/PlannerWindows.h"
 #include "reminders/ReminderWindows.h"
 #include "reports/ReportWindows.h"
@@ -19,4 +20,5 @@ void registerAllWindows(Forms& forms)
     registerCalculatorWindows(forms);
     registerReportWindows(forms);
     registerBackupWindows(forms);
+    registerFoodImportWindows(forms);
 }

@@ -13,6 +13,7 @@
 #include "core/Session.h"
 #include "data/AccountStore.h"
 #include "data/DatabaseFile.h"
+#include "foodimport/FoodImportCommands.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -143,6 +144,18 @@ void MainProgram::buildMenus()
     connect(options, &QAction::triggered, this,
             [this] { loadAndShow(QStringLiteral("frmOptions"), false); });
 
+    // Data the user moves in and out of the program.
+    m_data = menuBar()->addMenu(QStringLiteral("&Data"));
+    m_data->setObjectName(QStringLiteral("mnuData"));
+    m_data->menuAction()->setObjectName(QStringLiteral("mnuDataMenu"));
+    auto* importFoods = addMenuItem(m_data, QStringLiteral("mnuImportFoods"),
+                                    QStringLiteral("&Import Foods…"), nullptr);
+    connect(importFoods, &QAction::triggered, this,
+            [this] { FoodImportCommands::importFoods(m_context, this); });
+    auto* exportFoods = addMenuItem(m_data, QStringLiteral("mnuExportFoods"),
+                                    QStringLiteral("&Export Food Dictionary…"), nullptr);
+    connect(exportFoods, &QAction::triggered, this,
+            [this] { FoodImportCommands::exportDictionary(m_context, this); });
     new DataCommands(m_context, menuBar(), this);
 
     m_help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -374,6 +387,7 @@ void MainProgram::showLoggedInState()
     m_toolbar2->show();
     m_begin->menuAction()->setEnabled(true);
     m_actions->menuAction()->setEnabled(true);
+    m_data->menuAction()->setEnabled(true);
     m_modAcct->setEnabled(true);
     m_mainmenu->setEnabled(true);
     if (QAction* options = toolButton(m_toolbar1, QStringLiteral("Options")))
@@ -385,6 +399,8 @@ void MainProgram::showNobodyLoggedOnState()
     m_toolbar1->show();
     m_modAcct->setEnabled(false);
     m_actions->menuAction()->setEnabled(false);
+    // The food dictionary is a logged-in user's.
+    m_data->menuAction()->setEnabled(false);
     m_mainmenu->setEnabled(false);
     m_toolbar2->hide();
     if (QAction* modify = toolButton(m_toolbar1, QStringLiteral("Modify Account")))

@@ -92,6 +92,7 @@ private:
     QLabel* m_modFlag = nullptr;
     QMenu* m_begin = nullptr;
     QMenu* m_actions = nullptr;
+    QMenu* m_data = nullptr;
     QMenu* m_help = nullptr;
     QAction* m_modAcct = nullptr;
     QAction* m_mainmenu = nullptr;

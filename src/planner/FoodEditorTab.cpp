@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/TextRules.h"
 #include "data/FoodStore.h"
+#include "foodimport/FoodImportCommands.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/PlannerLists.h"
 
@@ -67,6 +68,12 @@ FoodEditorTab::FoodEditorTab(QWidget* parent)
     connect(m_ui->cmdDelete, &QPushButton::clicked, this, &FoodEditorTab::deleteFood);
     for (QPushButton* button : {m_ui->cmdAdd_New, m_ui->cmdAdd, m_ui->cmdUpdate, m_ui->cmdDelete})
         ActivationFilter::clickOnEnter(button);
+    // The import refills both food lists through dictionaryChanged when it ends.
+    connect(m_ui->cmdImportFoods, &QPushButton::clicked, this, [this] {
+        if (m_context)
+            FoodImportCommands::importFoods(*m_context, window());
+    });
+    ActivationFilter::clickOnEnter(m_ui->cmdImportFoods);
 }
 
 FoodEditorTab::~FoodEditorTab() = default;

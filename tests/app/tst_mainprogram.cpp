@@ -148,6 +148,8 @@ void TestMainProgram::manageAccountsOpensNobodyLoggedOn()
     QVERIFY(!menuItem(main, QStringLiteral("ModAcct"))->isEnabled());
     QVERIFY(!menuItem(main, QStringLiteral("mainmenu"))->isEnabled());
     QVERIFY(!main->findChild<QMenu*>(QStringLiteral("actions"))->menuAction()->isEnabled());
+    // The food dictionary's import and export are a logged-in user's.
+    QVERIFY(!main->findChild<QMenu*>(QStringLiteral("mnuData"))->menuAction()->isEnabled());
     QVERIFY(!app.forms().isLoaded(QStringLiteral("bgForm")));
     QVERIFY(!app.forms().isLoaded(QStringLiteral("frmTip")));
 }

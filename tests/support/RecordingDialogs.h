@@ -6,8 +6,8 @@
 #include <QQueue>
 #include <QStringList>
 
-// Keeps every file and print request and answers from queues. A save answer is a
-// file name (an empty text cancels); a print answer is the file the printer
+// Keeps every file and print request and answers from queues. A save or open
+// answer is a file name (an empty text cancels); a print answer is the file the printer
 // writes a PDF into (an empty text cancels). With a queue empty, the dialog is
 // cancelled.
 class RecordingDialogs final : public SystemDialogs {
