@@ -12,7 +12,6 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
-#include "data/DatabaseFile.h"
 #include "foodimport/FoodImportCommands.h"
 
 #include <QCloseEvent>

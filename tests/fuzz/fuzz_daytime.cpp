@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 
 #include "core/DayText.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #include "ReminderFixture.h"
 
 #include "core/Clock.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 #include "reminders/ReminderWatch.h"
 #include "support/TempProgramFolder.h"
 
