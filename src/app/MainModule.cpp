@@ -144,7 +144,19 @@ void keepAbove(QWidget* dialog, QWidget* mainWindow)
     if (!dialog || !mainWindow || dialog->parentWidget() == mainWindow)
         return;
     const bool visible = dialog->isVisible();
-    dialog->setParent(mainWindow, Qt::Dialog);
+    // The frame the dialog asked for (a plain one) stays.
+    dialog->setParent(mainWindow, (dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (visible)
+        dialog->show();
+}
+
+void givePlainDialogFrame(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    const bool visible = dialog->isVisible();
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
     if (visible)
         dialog->show();
 }

@@ -25,6 +25,10 @@ void closeUserWindows(AppContext& context);
 // closes with it.
 void keepAbove(QWidget* dialog, QWidget* mainWindow);
 
+// A title and a close button, no minimise or maximise: the frame of a small
+// dialog that asks one thing.
+void givePlainDialogFrame(QWidget* dialog);
+
 // Puts a window's frame, title bar included, at the top-left corner of the
 // screen's available area, now and again once it is first shown.
 void placeAtTopLeft(QWidget* window);

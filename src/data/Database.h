@@ -32,6 +32,12 @@ public:
 
     int userVersion() const;
 
+    // Closes the file, so that it can be replaced (a restore), and opens it
+    // again with the checks and steps of open(). Statements prepared before the
+    // close end with it.
+    void close();
+    Status reopen();
+
 private:
     Database(QString connectionName, QString filePath);
 

@@ -136,6 +136,20 @@ void BodyInfoTab::showCurrent(const std::optional<CalendarDay>& day)
     showBmi();
 }
 
+void BodyInfoTab::clearCurrent()
+{
+    for (QLabel* label :
+         {m_ui->lblWomenViewCur_Body_infoWeight, m_ui->lblMenViewCur_Body_infoWeight,
+          m_ui->lblWomenViewCur_Body_infoWaist, m_ui->lblMenViewCur_Body_infoWaist,
+          m_ui->lblWomenViewCur_Body_infoHip, m_ui->lblWomenViewCur_Body_infoThigh, m_ui->lblBMI,
+          m_ui->BMI_Advice, m_ui->Perc_Change_lblWomenViewCur_Body_infoWeight,
+          m_ui->Perc_Change_lblMenViewCur_Body_infoWeight})
+        label->clear();
+    setPictures(m_ui->Men_Pic_Up_Weight, m_ui->Men_Pic_Down_Weight, bodyfigures::Direction::None);
+    setPictures(m_ui->Women_Pic_Up_Weight, m_ui->Women_Pic_Down_Weight,
+                bodyfigures::Direction::None);
+}
+
 void BodyInfoTab::showBmi()
 {
     // The women's weight label holds the day's weight for both sexes.

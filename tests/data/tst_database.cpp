@@ -61,7 +61,7 @@ private slots:
     void rowsUnderAnOldNameFollowTheirAccount();
     void foreignFilesAreRefusedUntouched_data();
     void foreignFilesAreRefusedUntouched();
-    void zeroByteFileBecomesFresh();
+    void zeroByteFileIsLeftAsItIs();
     void killedWriterLosesNoCommittedRow();
     void failedTransactionWritesNothing();
 };
@@ -430,15 +430,21 @@ void DatabaseTest::foreignFilesAreRefusedUntouched()
     QCOMPARE(digestOfFolder(dir.path()), before);
 }
 
-void DatabaseTest::zeroByteFileBecomesFresh()
+// An empty file is most likely a database that lost its bytes: it is reported,
+// not silently replaced by a new one (which would greet the person as a first run).
+void DatabaseTest::zeroByteFileIsLeftAsItIs()
 {
     QTemporaryDir dir;
     QFile f(dir.filePath(Database::fileName()));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     auto opened = Database::open(dir.path());
-    QVERIFY2(opened.ok(), opened.ok() ? "" : qPrintable(opened.error()));
-    QCOMPARE(scalar(*opened.value(), "SELECT COUNT(*) FROM tips").toInt(), 28);
+    QVERIFY(!opened.ok());
+    QVERIFY2(opened.error().contains(QStringLiteral("is empty (0 bytes)")),
+             qPrintable(opened.error()));
+    QCOMPARE(QFileInfo(f.fileName()).size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{Database::fileName()});
 }
 
 void DatabaseTest::killedWriterLosesNoCommittedRow()

@@ -92,7 +92,8 @@ QStringList faultsOf(const QString& window, QWidget* root)
         // A label that draws a picture is a picture: its name says what it shows.
         if (!label->pixmap().isNull() || label->movie())
             continue;
-        const QString shown = plain(label->text());
+        // With a buddy the "&" marks the buddy's key and is drawn as an underline.
+        const QString shown = label->buddy() ? caption(plain(label->text())) : plain(label->text());
         const QString name = accessibleName(label);
         if (!label->accessibleName().isEmpty() && shown.isEmpty())
             faults << QStringLiteral("%1: accessible name \"%2\" would hide the value it shows")
