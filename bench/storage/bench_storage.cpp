@@ -60,18 +60,22 @@ public:
                     QStringLiteral("INSERT INTO calender_info (UserName, date, weight, waist, "
                                    "notes) VALUES (?, ?, 150.5, '32', ?)"),
                     {user, daytext::dateText(day), QStringLiteral("Walked to work; slept well.")});
+                // Two exercises a day for each account (a day holds each exercise once).
                 for (const char* time : {"7:00 AM", "6:30 PM"}) {
                     const QString iso = daytext::dateValue(day);
+                    const int exercise = time[0] == '7' ? 19 : 25;
                     const qint64 dID = insert(
                         *database,
                         QStringLiteral("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) "
-                                       "VALUES (?, ?, 19, 1, ?)"),
-                        {iso, iso, user});
+                                       "VALUES (?, ?, ?, (SELECT UserID FROM UserInfo WHERE "
+                                       "username = ?), ?)"),
+                        {iso, iso, exercise, user, user});
                     insert(*database,
                            QStringLiteral("INSERT INTO tTime (tTime, tRepTime, cID, dID) VALUES "
-                                          "(?, ?, 19, ?)"),
+                                          "(?, ?, ?, ?)"),
                            {QString::fromLatin1(time),
-                            QString::fromLatin1(time[0] == '7' ? "07:00:00" : "18:30:00"), dID});
+                            QString::fromLatin1(time[0] == '7' ? "07:00:00" : "18:30:00"), exercise,
+                            dID});
                 }
             }
             return {};

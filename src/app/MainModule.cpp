@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "app/HelpViewer.h"
 #include "app/MainProgram.h"
+#include "core/Session.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -117,12 +118,17 @@ void runExitSteps(Forms& forms)
         forms.unloadAll();
 }
 
-void closeUserWindows(Forms& forms)
+void closeUserWindows(AppContext& context)
 {
-    const QStringList keep = {
+    Forms& forms = context.forms();
+    QStringList keep = {
         QStringLiteral("Login"),        QStringLiteral("MainProgram"), QStringLiteral("frmAbout"),
         QStringLiteral("frmloginHelp"), HelpViewer::windowName(),
     };
+    // An account window making a new account shows nobody's data: what is typed there
+    // stays (it can still be saved behind the login window). Changing an account, it goes.
+    if (context.session().modFlag().isEmpty())
+        keep << QStringLiteral("AccountInfo");
     // A window whose unloading loads another is caught by the next round.
     for (int round = 0; round < 3; ++round) {
         const QStringList loaded = forms.loadedNames();

@@ -17,8 +17,9 @@ void runExitSteps(Forms& forms);
 
 // Logging off: unloads every window that shows or changes the user's data, the
 // reminder pop-up with its timers among them. The login window, the main window
-// (which the next login replaces) and the help and about windows stay.
-void closeUserWindows(Forms& forms);
+// (which the next login replaces), the help and about windows and an account window
+// making a new account stay.
+void closeUserWindows(AppContext& context);
 
 // Makes a dialog a window of the main window, so it stays above it and
 // closes with it.

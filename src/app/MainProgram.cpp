@@ -497,7 +497,7 @@ void MainProgram::LoginDiffUser_Click()
 {
     Forms& forms = m_context.forms();
     // Nothing of the user who leaves stays on screen or keeps reminding.
-    mainmodule::closeUserWindows(forms);
+    mainmodule::closeUserWindows(m_context);
     m_context.session().setCurrentUser(QString());
     auto* login = dynamic_cast<Login*>(forms.load(QStringLiteral("Login")));
     if (login)

@@ -119,8 +119,13 @@ void AccountRoadsTest::saveBehindTheLoginWindowLogsNobodyIn()
     triggerMenuItem(main, QStringLiteral("LoginDiffUser"));
     QVERIFY(loginWindow(app)->isVisible());
     QVERIFY(!main->isVisible());
-    if (command == QLatin1String("New Account"))
-        fillMan(app, QStringLiteral("AccountInfo"), account);
+    if (command == QLatin1String("Modify Account")) {
+        // It showed ann's profile: it went with her logging off.
+        const QWidget* window = app.forms().find(QStringLiteral("AccountInfo"));
+        QVERIFY(!window || !window->isVisible());
+        return;
+    }
+    fillMan(app, QStringLiteral("AccountInfo"), account);
     QTest::mouseClick(
         app.control<QPushButton>(QStringLiteral("AccountInfo"), QStringLiteral("btnCrtAccnt")),
         Qt::LeftButton);

@@ -172,7 +172,21 @@ void TestLogOff::nothingOfThePreviousUserStays()
     auto* category = app.control<QComboBox>("WorkoutForm", "cmbChoice");
     QVERIFY(category);
     category->setCurrentIndex(category->findText("Stretching"));
-    clickLine(app.control<QListWidget>("WorkoutForm", "listYoga"), "Butterfly Stretch");
+    // An exercise amy has not planned today.
+    auto* catalogue = app.control<QListWidget>("WorkoutForm", "listYoga");
+    QVERIFY(catalogue && catalogue->count() > 2);
+    QString free;
+    for (int i = 0; i < catalogue->count() && free.isEmpty(); ++i) {
+        QSqlQuery q(app.database().connection());
+        q.prepare("SELECT COUNT(*) FROM Dates JOIN choices ON choices.cID = Dates.cID "
+                  "WHERE choices.cName = ? AND Dates.uID = ?");
+        q.addBindValue(catalogue->item(i)->text());
+        q.addBindValue(amy);
+        QVERIFY(q.exec() && q.next());
+        if (q.value(0).toInt() == 0)
+            free = catalogue->item(i)->text();
+    }
+    clickLine(catalogue, free);
     QTest::mouseClick(app.control<QToolButton>("WorkoutForm", "btnRight"), Qt::LeftButton);
     QWidget* picker = app.forms().find("TimeDialog");
     QVERIFY2(picker && picker->isVisible(), qPrintable(app.messages().texts().join(u'|')));
