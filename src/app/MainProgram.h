@@ -8,6 +8,7 @@
 class AppContext;
 class QAction;
 class QLabel;
+class MenuScreenKeeper;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -84,12 +85,14 @@ private:
 
     AppContext& m_context;
     QMdiArea* m_area = nullptr;
+    MenuScreenKeeper* m_menuKeeper = nullptr;
     QToolBar* m_toolbar1 = nullptr;
     QToolBar* m_toolbar2 = nullptr;
     QLabel* m_panel1 = nullptr;
     QLabel* m_modFlag = nullptr;
     QMenu* m_begin = nullptr;
     QMenu* m_actions = nullptr;
+    QMenu* m_data = nullptr;
     QMenu* m_help = nullptr;
     QAction* m_modAcct = nullptr;
     QAction* m_mainmenu = nullptr;

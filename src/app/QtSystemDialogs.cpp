@@ -22,6 +22,21 @@ QString QtSystemDialogs::saveFileName(QWidget* parent, const SaveFileRequest& re
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtSystemDialogs::openFileName(QWidget* parent, const OpenFileRequest& request)
+{
+    QString folder = request.folder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, request.caption, folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool QtSystemDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     QPrintDialog dialog(&printer, parent);

@@ -6,5 +6,6 @@
 class QtSystemDialogs final : public SystemDialogs {
 public:
     QString saveFileName(QWidget* parent, const SaveFileRequest& request) override;
+    QString openFileName(QWidget* parent, const OpenFileRequest& request) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };

@@ -9,6 +9,13 @@ QString RecordingDialogs::saveFileName(QWidget* parent, const SaveFileRequest& r
     return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.dequeue();
 }
 
+QString RecordingDialogs::openFileName(QWidget* parent, const OpenFileRequest& request)
+{
+    Q_UNUSED(parent);
+    m_openRequests.append(request);
+    return m_openAnswers.isEmpty() ? QString() : m_openAnswers.dequeue();
+}
+
 bool RecordingDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 {
     Q_UNUSED(parent);
