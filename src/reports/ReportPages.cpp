@@ -271,7 +271,7 @@ private:
             }
             if (namesItsMealAgain(row)) {
                 QStringList cells = row.cells;
-                cells[0] = continuedText(row.section);
+                cells[0] = continuedSectionText(row.section);
                 place(PagePart::Kind::Row, block, index, rowHeight(geometry, row, cells), false,
                       true);
             } else {
@@ -326,6 +326,11 @@ QString ReportPages::continuedText(const QString& text)
     return text + QStringLiteral(" (continued)");
 }
 
+QString ReportPages::continuedSectionText(const QString& section)
+{
+    return section + QStringLiteral(" (cont.)");
+}
+
 QStringList ReportPages::cells(const PagePart& part) const
 {
     if (part.kind != PagePart::Kind::Row)
@@ -335,7 +340,7 @@ QStringList ReportPages::cells(const PagePart& part) const
     if (part.repeated && !shown.isEmpty())
         shown[0] = continuedText(row.cells[0]);
     else if (part.namesSection && !shown.isEmpty())
-        shown[0] = continuedText(row.section);
+        shown[0] = continuedSectionText(row.section);
     return shown;
 }
 

@@ -24,7 +24,7 @@ struct PagePart {
     // itself stands on an earlier page), marked "(continued)".
     bool repeated = false;
     // A line that opens a page inside its meal and names the meal again in its
-    // first cell, marked "(continued)".
+    // first cell, marked "(cont.)": the meal's narrow column holds no longer word.
     bool namesSection = false;
 };
 
@@ -72,7 +72,9 @@ public:
     // The cells a table line shows on its page, "(continued)" marks included.
     QStringList cells(const PagePart& part) const;
 
+    // "Friday 6 January 2006 (continued)", "Morning (cont.)".
     static QString continuedText(const QString& text);
+    static QString continuedSectionText(const QString& section);
 
 private:
     struct Style;

@@ -91,10 +91,10 @@ void ReportPagesTest::aPageOpeningInsideADayNamesItAgain_data()
     QTest::addColumn<QStringList>("secondPageOpens");
     QTest::newRow("inside the morning")
         << foods(1, 90, 1, 1)
-        << QStringList{"Thursday 5 January 2006 (continued)", "Morning (continued)", ""};
+        << QStringList{"Thursday 5 January 2006 (continued)", "Morning (cont.)", ""};
     QTest::newRow("inside the evening")
         << foods(1, 1, 1, 90)
-        << QStringList{"Thursday 5 January 2006 (continued)", "Evening (continued)", ""};
+        << QStringList{"Thursday 5 January 2006 (continued)", "Evening (cont.)", ""};
     QTest::newRow("exercises of a day")
         << exercises(1, 120) << QStringList{"Thursday 5 January 2006 (continued)"};
 }
@@ -195,7 +195,7 @@ void ReportPagesTest::pagesBreakCleanly()
                 if (food && firstOnPage && p > 0 && part.block == 0 &&
                     row.kind == SheetRow::Kind::Item) {
                     const QString expected = row.cells[0].isEmpty()
-                                                 ? ReportPages::continuedText(row.section)
+                                                 ? ReportPages::continuedSectionText(row.section)
                                                  : row.cells[0];
                     QCOMPARE(pages.cells(part).value(0), expected);
                 }

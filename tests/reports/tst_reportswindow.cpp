@@ -85,6 +85,10 @@ public:
     {
         return m_recording.saveFileName(parent, request);
     }
+    QString openFileName(QWidget* parent, const OpenFileRequest& request) override
+    {
+        return m_recording.openFileName(parent, request);
+    }
     bool choosePrinter(QWidget* parent, QPrinter& printer) override
     {
         if (!m_recording.choosePrinter(parent, printer))
