@@ -131,9 +131,10 @@ void CalendarTab::showNotes(const QString& dateText, const std::optional<Calenda
         m_ui->txtCalender->setPlainText(day->notes);
 }
 
-void CalendarTab::showUnreadDay()
+void CalendarTab::showUnreadDay(bool keepNotes)
 {
-    showNotes(QString(), std::nullopt);
+    if (!keepNotes)
+        showNotes(QString(), std::nullopt);
     showMeasurements(QString(), std::nullopt);
 }
 

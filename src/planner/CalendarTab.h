@@ -38,9 +38,10 @@ public:
     void showNotes(const QString& dateText, const std::optional<CalendarDay>& day);
     // The six measurement boxes show the day's row (both panels are filled).
     void showMeasurements(const QString& dateText, const std::optional<CalendarDay>& day);
-    // The day's row could not be read: the notes and the six boxes are emptied and
-    // hold no day, so a save reads the day again before it writes.
-    void showUnreadDay();
+    // The day's row could not be read: the six boxes, and the notes unless they
+    // are kept (typed for this very day), are emptied and hold no day, so a save
+    // reads the day again before it writes.
+    void showUnreadDay(bool keepNotes);
     // The date text whose notes the notes box was loaded with.
     const QString& notesDateText() const { return m_notesDateText; }
     // The notes and the six boxes were both loaded for the date text.

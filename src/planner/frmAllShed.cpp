@@ -203,7 +203,8 @@ void frmAllShed::SSTab1_Click(int previousTab)
     const bool notesOfAnotherDay = m_calendar->notesDateText() != m_day.texts.dateText;
     const auto dayRow = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
     if (!dayRow) {
-        showUnreadDay(dayRow.error());
+        // Notes typed for this day stay: only a read failed.
+        showUnreadDay(dayRow.error(), !notesOfAnotherDay);
     } else {
         if (notesOfAnotherDay)
             m_calendar->showNotes(m_day.texts.dateText, dayRow.value());
@@ -291,11 +292,11 @@ void frmAllShed::showDayFigures(const std::optional<CalendarDay>& day)
     m_bodyInfo->showPercentageChange();
 }
 
-void frmAllShed::showUnreadDay(const QString& error)
+void frmAllShed::showUnreadDay(const QString& error, bool keepNotes)
 {
     // Nothing of the day shown before may stay under the new day's date, where
     // a save would write it.
-    m_calendar->showUnreadDay();
+    m_calendar->showUnreadDay(keepNotes);
     m_bodyInfo->clearCurrent();
     m_context.messages().inform(error, MessageIcon::Critical);
 }
@@ -307,7 +308,7 @@ void frmAllShed::loadPickedDay()
         return;
     const auto dayRow = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
     if (!dayRow) {
-        showUnreadDay(dayRow.error());
+        showUnreadDay(dayRow.error(), false);
     } else {
         m_calendar->showNotes(m_day.texts.dateText, dayRow.value());
         m_calendar->showMeasurements(m_day.texts.dateText, dayRow.value());

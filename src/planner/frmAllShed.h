@@ -72,9 +72,9 @@ private:
     void tabChanged(int index);
     // The day's row into the Calendar tab's boxes and the Body Information tab.
     void showDayFigures(const std::optional<CalendarDay>& day);
-    // The day's row could not be read: its boxes and figures are emptied and the
-    // failure is shown.
-    void showUnreadDay(const QString& error);
+    // The day's row could not be read: its boxes and figures (and the notes,
+    // unless they are the day's own) are emptied and the failure is shown.
+    void showUnreadDay(const QString& error, bool keepNotes);
     // The calendar's day into the Calendar tab, unless the tab holds it already:
     // notes, measurements and the day's meals.
     void loadPickedDay();

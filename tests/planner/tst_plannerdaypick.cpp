@@ -266,6 +266,8 @@ void PlannerDayPickTest::failedDayReadClearsFirst()
     QCOMPARE(f.labelText("lblBMI"), QString("23"));
     QCOMPARE(f.labelText("Perc_Change_lblWomenViewCur_Body_infoWeight"), QString("7"));
 
+    typeInto(notes(f), "typed today");
+
     QVERIFY(f.app().folder().exec("ALTER TABLE calender_info RENAME TO calender_away"));
     if (byClick)
         clickDay(f, 11);
@@ -273,6 +275,8 @@ void PlannerDayPickTest::failedDayReadClearsFirst()
         f.chooseTab(frmAllShed::BodyInformation);
 
     QCOMPARE(boxTexts(f, sixBoxes), QStringList(6, QString()));
+    // Notes typed for the day shown stay; those of the day left go.
+    QCOMPARE(notes(f)->toPlainText(), byClick ? QString() : QString("typed today"));
     for (const char* label : {"lblWomenViewCur_Body_infoWeight", "lblWomenViewCur_Body_infoWaist",
                               "lblWomenViewCur_Body_infoHip", "lblWomenViewCur_Body_infoThigh",
                               "lblMenViewCur_Body_infoWeight", "lblMenViewCur_Body_infoWaist",
