@@ -430,8 +430,9 @@ Status Database::reopen()
     const QFileInfo info(m_filePath);
     const bool fresh = !info.exists() || info.size() == 0;
     if (!fresh) {
-        if (auto s = checkHeader(m_filePath); !s)
-            return s;
+        // A file that is not (or no longer) a Nutrova database is not reopened.
+        if (auto fault = checkHeader(m_filePath))
+            return Error{fault->text};
     }
     QSqlDatabase db = connection();
     if (!db.open())
