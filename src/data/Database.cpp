@@ -430,13 +430,12 @@ Status Database::reopen()
     const QFileInfo info(m_filePath);
     const bool fresh = !info.exists() || info.size() == 0;
     if (!fresh) {
-        if (auto s = checkHeader(m_filePath); !s)
-            return s;
+        if (auto f = checkHeader(m_filePath))
+            return Error{f->text};
     }
     QSqlDatabase db = connection();
     if (!db.open())
-        return Error{QStringLiteral("The database \"%1\" cannot be opened: %2")
-                         .arg(QDir::toNativeSeparators(m_filePath), db.lastError().text())};
+        return Error{openFault(m_filePath, engineFault(db.lastError())).text};
     return prepare(fresh);
 }
 
