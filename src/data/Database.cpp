@@ -435,8 +435,7 @@ Status Database::reopen()
     }
     QSqlDatabase db = connection();
     if (!db.open())
-        return Error{QStringLiteral("The database \"%1\" cannot be opened: %2")
-                         .arg(QDir::toNativeSeparators(m_filePath), db.lastError().text())};
+        return Error{openFault(m_filePath, engineFault(db.lastError())).text};
     return prepare(fresh);
 }
 
