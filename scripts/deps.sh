@@ -7,8 +7,8 @@ NUTROVA_PACKAGES=(
     g++ cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite
     libqt6opengl6-dev libgl-dev qt6-qpa-plugins
-    libsodium-dev libzip-dev libbenchmark-dev
-    fonts-dejavu-core clang-format
+    libsodium-dev libbenchmark-dev libzip-dev sqlite3
+    fonts-dejavu-core clang-format clang libclang-rt-14-dev
     xvfb xauth imagemagick
     dpkg-dev file desktop-file-utils appstream lintian
     poppler-utils

@@ -1,12 +1,13 @@
+#include "WindowCatalog.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/QtMessages.h"
 #include "app/Startup.h"
-#include "app/WindowCatalog.h"
+#include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/ProgramFolder.h"
 #include "core/Session.h"
-#include "data/Database.h"
+#include "data/DataOpening.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,8 +24,14 @@ int main(int argc, char* argv[])
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
     QtMessages messages;
+    const QString stateFolder = applog::defaultFolder();
+    applog::open(stateFolder);
     const QString programFolder = QApplication::applicationDirPath();
-    const QString dataFolder = programfolder::dataFolder(programFolder);
+    const auto choice = programfolder::chooseDataFolder(programFolder);
+    const QString dataFolder = choice.folder;
+    applog::note(
+        QStringLiteral("Nutrova %1 starts from %2; data folder %3: %4")
+            .arg(QApplication::applicationVersion(), programFolder, dataFolder, choice.reason));
     qCInfo(lcFolders).noquote() << "program folder:" << programFolder;
     qCInfo(lcFolders).noquote() << "data folder:" << dataFolder;
     const QString helpPage = programfolder::helpContentsPage(programFolder);
@@ -33,15 +40,17 @@ int main(int argc, char* argv[])
     const QString flash = programfolder::flashFolder(programFolder);
     qCInfo(lcFolders).noquote() << "flash folder:" << flash
                                 << (QFileInfo(flash).isDir() ? "(found)" : "(missing)");
-    auto database = Database::open(dataFolder);
-    if (!database) {
-        messages.inform(database.error(), MessageIcon::Critical);
-        return 1;
-    }
-
     SystemClock clock;
+    DataOpening::Request request;
+    request.dataFolder = dataFolder;
+    request.stateFolder = stateFolder;
+    request.today = clock.today();
+    const auto data = DataOpening::open(request, messages);
+    if (!data)
+        return 1;
+
     Session session;
-    AppContext context(*database.value(), messages, clock, session, programFolder);
+    AppContext context(*data->database, messages, clock, session, programFolder);
     registerAllWindows(context.forms());
     startNutrova(context);
     return QApplication::exec();

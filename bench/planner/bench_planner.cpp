@@ -1,7 +1,7 @@
 // The diet planner over a large dictionary and a long log: opening, a tab change,
 // the two searches, an add and the day's totals, each beside the raw SQLite time
 // of the reads it makes; and the month's weights: the query, a chart refresh and
-// a tab change onto the chart.
+// a tab change onto the chart; quick add's drop-down, the recent foods and a copied day.
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
@@ -13,6 +13,7 @@
 #include "data/Database.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
+#include "planner/CopyFoodsDialog.h"
 #include "planner/DayTotals.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/PlannerLists.h"
@@ -21,7 +22,10 @@
 #include "planner/frmAllShed.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -509,6 +513,165 @@ void BM_OpenPlanner_100kFoods_RawReads(benchmark::State& state)
         rawPlannerReads(w.database());
 }
 
+// Quick add: a key typed into the box, the drop-down's matches found and shown.
+const char* const quickKeys[] = {"food 0999", "0999", "fd 0999"};
+
+QLineEdit* quickBox(frmAllShed* planner)
+{
+    return planner->findChild<QLineEdit*>(QStringLiteral("txtQuickAdd"));
+}
+
+// Types the last character of the text into the box holding the rest.
+void typeLast(QLineEdit* box, const QString& text)
+{
+    box->setText(text.chopped(1));
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text.right(1));
+    QApplication::sendEvent(box, &key);
+}
+
+// The drop-down's lines: the completer's model, shown or not.
+QStringList shownMatches(frmAllShed* planner)
+{
+    const auto* completer = planner->findChild<QCompleter*>();
+    const QAbstractItemModel* model = completer ? completer->model() : nullptr;
+    QStringList out;
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        out << model->index(i, 0).data().toString();
+    return out;
+}
+
+void BM_QuickAddKey_100kFoods(benchmark::State& state)
+{
+    World& w = world100k();
+    frmAllShed* planner = w.openPlanner();
+    QLineEdit* box = quickBox(planner);
+    const QString text = QString::fromLatin1(quickKeys[state.range(0)]);
+    typeLast(box, text); // the first key reads the dictionary
+    for (auto _ : state)
+        typeLast(box, text);
+    state.SetLabel(text.toStdString());
+    state.counters["matches"] = static_cast<double>(shownMatches(planner).size());
+    w.closePlanner();
+}
+
+// The same matches read one by one off the name index.
+void BM_QuickAddKey_100kFoods_RawReads(benchmark::State& state)
+{
+    World& w = world100k();
+    frmAllShed* planner = w.openPlanner();
+    QLineEdit* box = quickBox(planner);
+    const QString text = QString::fromLatin1(quickKeys[state.range(0)]);
+    typeLast(box, text);
+    const QStringList names = shownMatches(planner);
+    w.closePlanner();
+    for (auto _ : state) {
+        QSqlQuery q(w.database().connection());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT name FROM food_Dictionary WHERE name = ?"));
+        for (const QString& name : names) {
+            q.addBindValue(name);
+            q.exec();
+            while (q.next())
+                benchmark::DoNotOptimize(q.value(0).toString());
+        }
+    }
+    state.SetLabel(text.toStdString());
+    state.counters["matches"] = static_cast<double>(names.size());
+}
+
+// The first key after the food lists were filled: the dictionary read and indexed.
+void BM_QuickAddFirstKey_100kFoods(benchmark::State& state)
+{
+    World& w = world100k();
+    frmAllShed* planner = w.openPlanner();
+    QLineEdit* box = quickBox(planner);
+    auto* all = planner->findChild<QPushButton*>(QStringLiteral("ComDisplayAllFoods"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        all->click();
+        state.ResumeTiming();
+        typeLast(box, QStringLiteral("food 0999"));
+    }
+    w.closePlanner();
+}
+
+void BM_RecentFoods(benchmark::State& state)
+{
+    World& w = world10k();
+    FoodLogStore log(w.database());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(log.recentFoods(user, 20));
+}
+
+void BM_RecentFoods_RawReads(benchmark::State& state)
+{
+    World& w = world10k();
+    for (auto _ : state) {
+        QSqlQuery q(w.database().connection());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT COALESCE(morning_food, midday_food, evening_food) FROM "
+                                 "schedule WHERE username = ? ORDER BY dRepDate DESC, "
+                                 "schedule_number DESC"));
+        q.addBindValue(user);
+        q.exec();
+        QSet<QString> seen;
+        while (seen.size() < 20 && q.next())
+            seen.insert(q.value(0).toString());
+    }
+}
+
+// "Copy this day to…" for a day of twelve foods onto an empty day.
+void BM_CopyDay_12Foods(benchmark::State& state)
+{
+    World& w = world10k();
+    const QDate from = today.addYears(-6);
+    FoodLogStore log(w.database());
+    for (int n = 0; n < 12; ++n) {
+        ScheduleRow row;
+        row.username = user;
+        row.day = from;
+        row.dateText = daytext::dateText(from);
+        row.slot = allMealSlots[n % 3];
+        row.food = QStringLiteral("Food %1").arg(n * 7, 6, 10, QLatin1Char('0'));
+        row.amount = QStringLiteral("1");
+        row.totals = Nutrients{1.5, 150, 3, 2, 20, 80, 5};
+        (void)log.add(row);
+    }
+    frmAllShed* planner = w.openPlanner();
+    planner->findChild<QCalendarWidget*>(QStringLiteral("Diet_Calendar"))->setSelectedDate(from);
+    planner->takeCalendarDay();
+    auto* copy = planner->findChild<QPushButton*>(QStringLiteral("cmdCopyDay"));
+    const QString target = daytext::dateText(from.addDays(1));
+    for (auto _ : state) {
+        copy->click();
+        auto* dialog = planner->findChild<CopyFoodsDialog*>();
+        dialog->accept();
+        state.PauseTiming();
+        QSqlQuery q(w.database().connection());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM schedule WHERE username = ? AND date = ?"));
+        q.addBindValue(user);
+        q.addBindValue(target);
+        q.exec();
+        q.next();
+        state.counters["copied"] = q.value(0).toDouble();
+        q.prepare(QStringLiteral("DELETE FROM schedule WHERE username = ? AND date = ?"));
+        q.addBindValue(user);
+        q.addBindValue(target);
+        q.exec();
+        World::settle();
+        state.ResumeTiming();
+    }
+    w.closePlanner();
+    (void)w.database().transaction([&]() -> Status {
+        QSqlQuery q(w.database().connection());
+        q.prepare(QStringLiteral("DELETE FROM schedule WHERE username = ? AND date = ?"));
+        q.addBindValue(user);
+        q.addBindValue(daytext::dateText(from));
+        q.exec();
+        return {};
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenPlanner)->Unit(benchmark::kMillisecond);
@@ -531,6 +694,12 @@ BENCHMARK(BM_ChartRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TabChangeOntoChart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPlanner_100kFoods)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenPlanner_100kFoods_RawReads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickAddKey_100kFoods)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
+BENCHMARK(BM_QuickAddKey_100kFoods_RawReads)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
+BENCHMARK(BM_QuickAddFirstKey_100kFoods)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RecentFoods)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecentFoods_RawReads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyDay_12Foods)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

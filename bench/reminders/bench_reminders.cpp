@@ -23,6 +23,7 @@
 
 #include <ctime>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -89,9 +90,9 @@ private:
             QSqlQuery date(m_database->connection());
             QSqlQuery time(m_database->connection());
             date.prepare(QStringLiteral(
-                "INSERT INTO Dates (dDate, dRepDate, cID, uID, username) VALUES (?, ?, 1, ?, ?)"));
+                "INSERT INTO Dates (dDate, dRepDate, cID, uID, username) VALUES (?, ?, ?, ?, ?)"));
             time.prepare(QStringLiteral(
-                "INSERT INTO tTime (tTime, tRepTime, cID, dID) VALUES (?, ?, 1, ?)"));
+                "INSERT INTO tTime (tTime, tRepTime, cID, dID) VALUES (?, ?, ?, ?)"));
             for (int u = 0; u < names.size(); ++u) {
                 for (int d = 0; d < days; ++d) {
                     const QDate day = today.addDays(d - days / 2);
@@ -110,15 +111,19 @@ private:
                             food.exec();
                         }
                     }
-                    for (const auto& [picker, rep] :
-                         {std::pair{"7:30 AM", "07:30:00"}, std::pair{"7:30 PM", "19:30:00"}}) {
+                    // Two exercises a day (a day holds each exercise once).
+                    for (const auto& [picker, rep, exercise] :
+                         {std::tuple{"7:30 AM", "07:30:00", 1},
+                          std::tuple{"7:30 PM", "19:30:00", 2}}) {
                         date.addBindValue(iso);
                         date.addBindValue(iso);
+                        date.addBindValue(exercise);
                         date.addBindValue(m_ids.at(u));
                         date.addBindValue(names.at(u));
                         date.exec();
                         time.addBindValue(QString::fromLatin1(picker));
                         time.addBindValue(QString::fromLatin1(rep));
+                        time.addBindValue(exercise);
                         time.addBindValue(date.lastInsertId());
                         time.exec();
                     }

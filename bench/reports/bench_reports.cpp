@@ -12,14 +12,17 @@
 #include "reports/FoodReport.h"
 #include "reports/ReportCsv.h"
 #include "reports/ReportDocument.h"
-#include "reports/ReportPainter.h"
+#include "reports/ReportPageView.h"
+#include "reports/ReportPages.h"
 #include "reports/ReportPreview.h"
 #include "reports/ReportSheet.h"
 #include "reports/ReportWindows.h"
 #include "reports/RunReport.h"
 
 #include <QApplication>
-#include <QPrinter>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -122,14 +125,12 @@ void BM_ReadRows(benchmark::State& state)
 void BM_PreviewDocument(benchmark::State& state)
 {
     ReportStore store(world().database());
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageSize(reportdocument::defaultPageSize());
     int pages = 0;
     for (auto _ : state) {
         const auto rows = store.foods(user, first, last);
         const FoodReport report = FoodReport::build(user, first, last, rows.valueOr({}));
         const ReportSheet sheet = reportsheet::food(report);
-        pages = ReportPainter(sheet).pageCount(printer);
+        pages = ReportPages(sheet, reportdocument::defaultPageSize()).pageCount();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
@@ -150,20 +151,67 @@ void BM_Pdf(benchmark::State& state)
     const ReportSheet sheet = yearSheet();
     const QString file = world().filePath(QStringLiteral("year.pdf"));
     for (auto _ : state) {
-        auto written = reportdocument::writePdf(sheet, QStringLiteral("FOOD Report"), file);
+        const ReportPages pages(sheet, reportdocument::defaultPageSize());
+        auto written = reportdocument::writePdf(pages, QStringLiteral("FOOD Report"), file);
         if (!written)
             state.SkipWithError(qPrintable(written.error()));
     }
 }
 
-// RunReport up to a shown preview with its pages drawn.
+// One page drawn on the screen at the preview's usual width: what a page coming
+// into view costs.
+void BM_DrawOnePage(benchmark::State& state)
+{
+    const ReportPages pages(yearSheet(), reportdocument::defaultPageSize());
+    const qreal scale = 780.0 / pages.fullRect().width();
+    QImage image((pages.fullRect().size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    int page = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.translate(pages.paintRect().topLeft() * scale);
+        painter.scale(scale, scale);
+        pages.paintPage(painter, page);
+        page = (page + 1) % pages.pageCount();
+    }
+}
+
+// Every page of the year recorded as pictures, as a preview that draws all its
+// pages before it shows one would.
+void BM_RecordEveryPage(benchmark::State& state)
+{
+    const ReportPages pages(yearSheet(), reportdocument::defaultPageSize());
+    for (auto _ : state) {
+        for (int page = 0; page < pages.pageCount(); ++page) {
+            QPicture picture;
+            QPainter painter(&picture);
+            painter.scale(96.0 / ReportPages::unitsPerInch, 96.0 / ReportPages::unitsPerInch);
+            pages.paintPage(painter, page);
+        }
+    }
+    state.counters["pages"] = pages.pageCount();
+}
+
+// RunReport up to a shown preview with the pages in view drawn.
 void BM_RunReportToShownPreview(benchmark::State& state)
 {
     AppContext& context = world().context();
+    int drawn = 0;
     for (auto _ : state) {
         reports::RunReport(context, ReportKind::Food, first, last, user);
         World::settle();
+        auto* preview = context.forms().find<ReportPreview>(ReportPreview::windowName());
+        if (!preview || !preview->isVisible()) {
+            state.SkipWithError("no preview shown");
+            break;
+        }
+        // The pages in view are drawn before the figure is taken.
+        auto* view = preview->findChild<ReportPageView*>(QStringLiteral("previewPages"));
+        view->viewport()->repaint();
+        drawn = view->pagesDrawn();
     }
+    state.counters["pages drawn"] = drawn;
 }
 
 } // namespace
@@ -172,6 +220,8 @@ BENCHMARK(BM_ReadRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawOnePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordEveryPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunReportToShownPreview)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -11,6 +11,17 @@ namespace {
 
 constexpr double centimetresPerInch = 2.54;
 constexpr double poundsPerKilogram = 2.20458553791887;
+// Results past 2^53 are no longer whole numbers a double can carry exactly, and
+// far past it they overflow the integer they are written from: refused.
+constexpr double largestResult = 9007199254740992.0;
+
+// The whole number a result rounds to, or none when it does not fit.
+std::optional<qint64> fitting(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > largestResult)
+        return std::nullopt;
+    return text::roundHalfEven(value);
+}
 
 // The number a converter holds, or why there is none.
 Outcome read(const QString& value, double& number)
@@ -33,7 +44,12 @@ Height heightFromCentimetres(const QString& centimetres)
     result.outcome = read(centimetres, number);
     if (result.outcome != Outcome::Converted)
         return result;
-    const qint64 totalInches = text::roundHalfEven(number / centimetresPerInch);
+    const std::optional<qint64> rounded = fitting(number / centimetresPerInch);
+    if (!rounded) {
+        result.outcome = Outcome::NotANumber;
+        return result;
+    }
+    const qint64 totalInches = *rounded;
     // Whole feet and the rest both truncate towards zero, as integer division does.
     result.feet = QString::number(totalInches / 12);
     result.inches = QString::number(totalInches % 12);
@@ -45,8 +61,12 @@ Value waistFromCentimetres(const QString& centimetres)
     double number = 0;
     Value result;
     result.outcome = read(centimetres, number);
-    if (result.outcome == Outcome::Converted)
-        result.text = QString::number(static_cast<qint64>(std::floor(number / centimetresPerInch)));
+    if (result.outcome != Outcome::Converted)
+        return result;
+    if (const auto inches = fitting(std::floor(number / centimetresPerInch)))
+        result.text = QString::number(*inches);
+    else
+        result.outcome = Outcome::NotANumber;
     return result;
 }
 
@@ -55,8 +75,12 @@ Value weightFromKilograms(const QString& kilograms)
     double number = 0;
     Value result;
     result.outcome = read(kilograms, number);
-    if (result.outcome == Outcome::Converted)
-        result.text = QString::number(text::roundHalfEven(number * poundsPerKilogram));
+    if (result.outcome != Outcome::Converted)
+        return result;
+    if (const auto pounds = fitting(number * poundsPerKilogram))
+        result.text = QString::number(*pounds);
+    else
+        result.outcome = Outcome::NotANumber;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ActivationFilter.h"
 
+#include "app/ClickableAccessible.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,6 +27,9 @@ void ActivationFilter::enterPressesFocusedButton(QObject* owner)
 
 void ActivationFilter::onLeftClick(QWidget* widget, std::function<void()> action)
 {
+    widget->setCursor(Qt::PointingHandCursor);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    ClickableAccessible::mark(widget);
     widget->installEventFilter(new ActivationFilter(widget, Trigger::LeftClick, std::move(action)));
 }
 
@@ -54,6 +59,13 @@ bool ActivationFilter::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         m_action();
         return true;
+    }
+    if (m_trigger == Trigger::LeftClick && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            m_action();
+            return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }

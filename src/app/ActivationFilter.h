@@ -25,7 +25,9 @@ public:
     // For the whole application, as long as `owner` lives: Enter (either key) on
     // the focused push or tool button clicks that button and nothing else.
     static void enterPressesFocusedButton(QObject* owner);
-    // A left click on the widget runs the action.
+    // The widget acts like a button: under the pointing hand, reached with Tab, a
+    // left click, Enter or Space runs the action, and assistive technology meets a
+    // push button with a press action.
     static void onLeftClick(QWidget* widget, std::function<void()> action);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

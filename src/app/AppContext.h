@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 class Clock;
 class Database;
@@ -40,6 +41,11 @@ public:
     QRandomGenerator& random() const { return *m_random; }
     void setRandom(QRandomGenerator* random) { m_random = random; }
 
+    // A notice the next main window shows once in its status line (a failed
+    // automatic backup); taking it clears it.
+    void setStatusNotice(const QString& text) { m_statusNotice = text; }
+    QString takeStatusNotice() { return std::exchange(m_statusNotice, QString()); }
+
 private:
     Database& m_database;
     Messages& m_messages;
@@ -51,4 +57,5 @@ private:
     QRandomGenerator* m_random;
     std::unique_ptr<SystemDialogs> m_qtDialogs;
     SystemDialogs* m_dialogs;
+    QString m_statusNotice;
 };

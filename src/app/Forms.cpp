@@ -2,6 +2,7 @@
 
 #include "app/ActivationFilter.h"
 #include "app/FormWindow.h"
+#include "app/ScreenFit.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -60,6 +61,8 @@ QWidget* Forms::load(const QString& name)
         if (it != m_loaded.constEnd() && (it->isNull() || it->data() == window))
             m_loaded.remove(name);
     });
+    // Every window that stands on its own stays on the screen, however it is shown.
+    ScreenFit::watch(window);
     if (entry->placement == Placement::Child && m_childHost)
         m_childHost(window);
     emit windowLoaded(name);

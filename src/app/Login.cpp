@@ -184,6 +184,7 @@ void Login::Command1_Click()
     m_context.session().setCurrentUser(QString());
     hide();
     Forms& forms = m_context.forms();
+    mainmodule::closeUserWindows(forms);
     forms.unload(QStringLiteral("MainProgram"));
     forms.show(QStringLiteral("MainProgram"));
 }

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Puts the window's frame, title bar included, at the top-left corner of the
@@ -115,12 +117,40 @@ void runExitSteps(Forms& forms)
         forms.unloadAll();
 }
 
+void closeUserWindows(Forms& forms)
+{
+    const QStringList keep = {
+        QStringLiteral("Login"),        QStringLiteral("MainProgram"), QStringLiteral("frmAbout"),
+        QStringLiteral("frmloginHelp"), HelpViewer::windowName(),
+    };
+    // A window whose unloading loads another is caught by the next round.
+    for (int round = 0; round < 3; ++round) {
+        const QStringList loaded = forms.loadedNames();
+        if (std::all_of(loaded.begin(), loaded.end(),
+                        [&](const QString& name) { return keep.contains(name); }))
+            break;
+        forms.unloadAll(keep);
+    }
+}
+
 void keepAbove(QWidget* dialog, QWidget* mainWindow)
 {
     if (!dialog || !mainWindow || dialog->parentWidget() == mainWindow)
         return;
     const bool visible = dialog->isVisible();
-    dialog->setParent(mainWindow, Qt::Dialog);
+    // The frame the dialog asked for (a plain one) stays.
+    dialog->setParent(mainWindow, (dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    if (visible)
+        dialog->show();
+}
+
+void givePlainDialogFrame(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    const bool visible = dialog->isVisible();
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
     if (visible)
         dialog->show();
 }

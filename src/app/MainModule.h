@@ -15,9 +15,18 @@ void endProgram(AppContext& context);
 // window still loaded, so the program ends.
 void runExitSteps(Forms& forms);
 
+// Logging off: unloads every window that shows or changes the user's data, the
+// reminder pop-up with its timers among them. The login window, the main window
+// (which the next login replaces) and the help and about windows stay.
+void closeUserWindows(Forms& forms);
+
 // Makes a dialog a window of the main window, so it stays above it and
 // closes with it.
 void keepAbove(QWidget* dialog, QWidget* mainWindow);
+
+// A title and a close button, no minimise or maximise: the frame of a small
+// dialog that asks one thing.
+void givePlainDialogFrame(QWidget* dialog);
 
 // Puts a window's frame, title bar included, at the top-left corner of the
 // screen's available area, now and again once it is first shown.

@@ -1,10 +1,14 @@
 #include "app/MainProgram.h"
 
+#include "data/DatabaseFile.h"
+
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/HelpViewer.h"
 #include "app/Login.h"
 #include "app/MainModule.h"
+#include "app/MenuScreenKeeper.h"
+#include "backup/DataCommands.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
@@ -78,6 +82,16 @@ MainProgram::MainProgram(AppContext& context, QWidget* parent)
     // Read as what it shows ("ann is Logged On"); the description says what it is.
     m_panel1->setAccessibleDescription(QStringLiteral("Login status"));
     status->addWidget(m_panel1, 1);
+    if (databasefile::isReadOnly(m_context.database())) {
+        // A database that can only be read stays in sight for the whole run.
+        auto* banner = new QLabel(QStringLiteral("Read only: changes cannot be saved"), status);
+        banner->setObjectName(QStringLiteral("ReadOnlyBanner"));
+        banner->setAccessibleName(banner->text());
+        banner->setToolTip(databasefile::readOnlyNotice(m_context.database()));
+        banner->setStyleSheet(QStringLiteral("QLabel { background: #b3261e; color: white; "
+                                             "padding: 1px 8px; font-weight: bold; }"));
+        status->addPermanentWidget(banner);
+    }
     setStatusBar(status);
 
     m_modFlag = new QLabel(this);
@@ -141,6 +155,7 @@ void MainProgram::buildMenus()
                                     QStringLiteral("&Export Food Dictionary…"), nullptr);
     connect(exportFoods, &QAction::triggered, this,
             [this] { FoodImportCommands::exportDictionary(m_context, this); });
+    new DataCommands(m_context, menuBar(), this);
 
     m_help = menuBar()->addMenu(QStringLiteral("Help"));
     m_help->setObjectName(QStringLiteral("help"));
@@ -299,6 +314,8 @@ void MainProgram::formLoad()
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowState(Qt::WindowMaximized);
     });
+    if (!m_menuKeeper)
+        m_menuKeeper = new MenuScreenKeeper(m_area, forms);
 
     if (!user.isEmpty()) {
         setLoggedOnStatus(user);
@@ -322,6 +339,8 @@ void MainProgram::formLoad()
     }
     if (m_chkTips != 0)
         forms.show(QStringLiteral("frmTip"));
+    if (const QString notice = m_context.takeStatusNotice(); !notice.isEmpty())
+        statusBar()->showMessage(notice, 30000);
 }
 
 void MainProgram::formUnload()
@@ -477,6 +496,8 @@ void MainProgram::helpTopic_Click()
 void MainProgram::LoginDiffUser_Click()
 {
     Forms& forms = m_context.forms();
+    // Nothing of the user who leaves stays on screen or keeps reminding.
+    mainmodule::closeUserWindows(forms);
     m_context.session().setCurrentUser(QString());
     auto* login = dynamic_cast<Login*>(forms.load(QStringLiteral("Login")));
     if (login)

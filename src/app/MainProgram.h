@@ -8,6 +8,7 @@
 class AppContext;
 class QAction;
 class QLabel;
+class MenuScreenKeeper;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -84,6 +85,7 @@ private:
 
     AppContext& m_context;
     QMdiArea* m_area = nullptr;
+    MenuScreenKeeper* m_menuKeeper = nullptr;
     QToolBar* m_toolbar1 = nullptr;
     QToolBar* m_toolbar2 = nullptr;
     QLabel* m_panel1 = nullptr;

@@ -1,5 +1,7 @@
 #include "app/QtMessages.h"
 
+#include "core/AppLog.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +11,9 @@ MessageAnswer QtMessages::show(const Message& message)
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(message.title.isNull() ? applicationTitle() : message.title);
     box.setText(message.text);
+    // A storage fault's sentence comes with the engine's own words, on request.
+    if (const QString details = applog::detailsFor(message.text); !details.isEmpty())
+        box.setDetailedText(details);
     switch (message.icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);

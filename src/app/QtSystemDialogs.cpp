@@ -24,7 +24,9 @@ QString QtSystemDialogs::saveFileName(QWidget* parent, const SaveFileRequest& re
 
 QString QtSystemDialogs::openFileName(QWidget* parent, const OpenFileRequest& request)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString folder = request.folder;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty())
         folder = QDir::homePath();
     QFileDialog dialog(parent, request.caption, folder, request.filter);

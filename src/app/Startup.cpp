@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/ProgramExit.h"
+#include "backup/DataCommands.h"
 
 #include <QCoreApplication>
 
@@ -11,5 +12,7 @@ void startNutrova(AppContext& context)
     // The program ends once its last window has been unloaded.
     QObject::connect(&context.programExit(), &ProgramExit::ended, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
+    // Before any window writes: the day's automatic backup.
+    DataCommands::makeDailyBackup(context);
     context.forms().load(QStringLiteral("Intro"));
 }

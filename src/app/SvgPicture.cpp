@@ -1,5 +1,7 @@
 #include "app/SvgPicture.h"
 
+#include "app/ClickableAccessible.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,7 +10,11 @@
 #include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
-SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent) {}
+SvgPicture::SvgPicture(QWidget* parent) : QWidget(parent)
+{
+    // Assistive technology meets a picture as a graphic, and as a button once it has an action.
+    ClickableAccessible::install();
+}
 
 SvgPicture::SvgPicture(const QString& resource, QWidget* parent) : SvgPicture(parent)
 {
@@ -31,6 +37,7 @@ void SvgPicture::setAction(std::function<void()> action)
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
+    ClickableAccessible::mark(this, static_cast<bool>(m_action));
 }
 
 QPixmap SvgPicture::pixmap(const QString& resource, QSize size)

@@ -15,7 +15,8 @@ class QSvgRenderer;
 //
 // A picture given an action is clickable the way a button is: the pointing hand
 // over it, Tab reaches it and draws a focus frame, and a left click, Enter or
-// Space runs the action. Give such a picture an accessible name.
+// Space runs the action; assistive technology meets it as a push button with a
+// press action (ClickableAccessible). Give such a picture an accessible name.
 class SvgPicture final : public QWidget {
     Q_OBJECT
 

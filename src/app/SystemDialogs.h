@@ -14,9 +14,11 @@ struct SaveFileRequest {
     QString defaultSuffix; // added when the chosen name has none: "pdf"
 };
 
-// What an open dialog asks: its caption and the kinds of file it offers.
+// What an open dialog asks: its caption, the folder it starts in (the
+// documents folder when empty) and the kinds of file it offers.
 struct OpenFileRequest {
     QString caption;
+    QString folder;
     QString filter;
 };
 

@@ -1,6 +1,7 @@
 #include "app/bgForm.h"
 
 #include "app/AppContext.h"
+#include "app/ClickableAccessible.h"
 #include "app/Forms.h"
 #include "app/MainModule.h"
 #include "app/MainProgram.h"
@@ -56,6 +57,7 @@ bgForm::bgForm(AppContext& context, QWidget* parent)
         label->setCursor(Qt::PointingHandCursor);
         label->setFocusPolicy(Qt::StrongFocus);
         label->installEventFilter(this);
+        ClickableAccessible::mark(label);
     }
 }
 

@@ -17,7 +17,7 @@ class disclaimer final : public QWidget, public FormWindow {
     Q_OBJECT
 
 public:
-    static QString agreementText();
+    static QString agreementText(const QString& dataFolder);
 
     explicit disclaimer(AppContext& context, QWidget* parent = nullptr);
     ~disclaimer() override;

@@ -55,13 +55,29 @@ QString flashFolder(const QString& executableFolder)
     return QDir(pagesFolder(executableFolder)).filePath(QStringLiteral("flash"));
 }
 
-QString dataFolder(const QString& executableFolder)
+DataFolderChoice chooseDataFolder(const QString& executableFolder)
 {
-    if (!isInstalled(executableFolder) && writable(executableFolder))
-        return executableFolder;
+    if (!isInstalled(executableFolder)) {
+        // A database in the program folder is the person's data, even where it
+        // cannot be written: it is opened (read-only if need be), never
+        // silently replaced by an empty one elsewhere.
+        if (QFileInfo::exists(QDir(executableFolder).filePath(QStringLiteral("Nutrova.mdb"))))
+            return {executableFolder, QStringLiteral("the program folder holds the database")};
+        if (writable(executableFolder))
+            return {executableFolder,
+                    QStringLiteral("the program folder holds no database and can be written")};
+    }
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);
-    return perUser;
+    return {perUser, isInstalled(executableFolder)
+                         ? QStringLiteral("an installed copy keeps its data per user")
+                         : QStringLiteral("the program folder holds no database and cannot be "
+                                          "written")};
+}
+
+QString dataFolder(const QString& executableFolder)
+{
+    return chooseDataFolder(executableFolder).folder;
 }
 
 } // namespace programfolder

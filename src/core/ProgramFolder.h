@@ -25,9 +25,15 @@ QString helpContentsPage(const QString& executableFolder);
 // <prefix>/share/nutrova/flash for an installed copy.
 QString flashFolder(const QString& executableFolder);
 
-// The folder of the database file: the executable's folder when the copy is not
-// installed and that folder can be written; the per-user data folder otherwise
+// The folder of the database file and why it was chosen: the executable's
+// folder when the copy is not installed and that folder holds a database
+// (writable or not) or can be written; the per-user data folder otherwise
 // (created when missing).
+struct DataFolderChoice {
+    QString folder;
+    QString reason;
+};
+DataFolderChoice chooseDataFolder(const QString& executableFolder);
 QString dataFolder(const QString& executableFolder);
 
 } // namespace programfolder

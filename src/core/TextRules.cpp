@@ -10,6 +10,11 @@ bool isEmpty(const QString& value)
     return value.isEmpty();
 }
 
+bool isBlank(const QString& value)
+{
+    return value.trimmed().isEmpty();
+}
+
 bool isNumeric(const QString& value)
 {
     const QString t = value.trimmed();

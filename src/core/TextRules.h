@@ -11,6 +11,10 @@ namespace text {
 // Nothing at all; a text of blanks is not empty.
 bool isEmpty(const QString& value);
 
+// Nothing once leading and trailing blanks are taken off: a name or a required
+// text made of blanks says nothing, and would be stored as ''.
+bool isBlank(const QString& value);
+
 // Leading and trailing blanks aside: an optional sign, digits with at most one
 // decimal point, at least one digit. No exponent, grouping or currency.
 bool isNumeric(const QString& value);

@@ -120,17 +120,40 @@ Status CalendarStore::saveNotes(const QString& username, const QString& dateText
     return write(username, dateText, {{QStringLiteral("notes"), stored}});
 }
 
+namespace {
+
+// The month and year are matched in full: "1/__/2006" takes neither 11/05/2006
+// nor 1/05/2005. The day's two digits are the only wildcards.
+QString monthPattern(int month, int year)
+{
+    return QStringLiteral("%1/__/%2").arg(month).arg(year, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Result<bool> CalendarStore::hasMonthRow(const QString& username, int month, int year) const
+{
+    QSqlQuery q(m_database.connection());
+    if (auto s = sql::prepare(q, QStringLiteral("SELECT 1 FROM calender_info WHERE UserName = ? "
+                                                "AND date LIKE ? LIMIT 1"));
+        !s)
+        return Error{s.error()};
+    q.addBindValue(username);
+    q.addBindValue(monthPattern(month, year));
+    if (auto s = sql::run(q); !s)
+        return Error{s.error()};
+    return q.next();
+}
+
 Result<QList<MonthWeight>> CalendarStore::month(const QString& username, int month, int year) const
 {
     QSqlQuery q(m_database.connection());
-    // The month and year are matched in full: "1/__/2006" takes neither 11/05/2006
-    // nor 1/05/2005. The day's two digits are the only wildcards.
     if (auto s = sql::prepare(q, QStringLiteral("SELECT date, weight FROM calender_info WHERE "
                                                 "UserName = ? AND date LIKE ? ORDER BY date"));
         !s)
         return Error{s.error()};
     q.addBindValue(username);
-    q.addBindValue(QStringLiteral("%1/__/%2").arg(month).arg(year, 4, 10, QLatin1Char('0')));
+    q.addBindValue(monthPattern(month, year));
     if (auto s = sql::run(q); !s)
         return Error{s.error()};
     QList<MonthWeight> rows;

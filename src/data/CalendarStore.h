@@ -55,6 +55,10 @@ public:
     // digits, so that is the order of the days). A row without a weight is included.
     Result<QList<MonthWeight>> month(const QString& username, int month, int year) const;
 
+    // Whether the user has any row in that month of that year: one index probe,
+    // for what needs to know no more than that.
+    Result<bool> hasMonthRow(const QString& username, int month, int year) const;
+
 private:
     // The rowid of the day's first row, if there is one.
     Result<std::optional<qint64>> firstRow(const QString& username, const QString& dateText) const;

@@ -16,7 +16,7 @@ public:
     static QString fileName() { return QStringLiteral("Nutrova.mdb"); }
     // "Nutr" in ASCII: marks a Nutrova file in the SQLite header.
     static constexpr qint32 applicationId = 0x4E757472;
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     static Result<std::unique_ptr<Database>> open(const QString& folder);
 
@@ -31,6 +31,12 @@ public:
     Status transaction(const std::function<Status()>& work);
 
     int userVersion() const;
+
+    // Closes the file, so that it can be replaced (a restore), and opens it
+    // again with the checks and steps of open(). Statements prepared before the
+    // close end with it.
+    void close();
+    Status reopen();
 
 private:
     Database(QString connectionName, QString filePath);

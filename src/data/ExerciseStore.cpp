@@ -2,8 +2,8 @@
 
 #include "core/DayText.h"
 #include "data/Database.h"
+#include "data/ExerciseTime.h"
 #include "data/Sql.h"
-#include "fitness/ExerciseTime.h"
 
 namespace {
 
@@ -68,24 +68,26 @@ Result<std::optional<Exercise>> ExerciseStore::exercise(qint64 cId) const
     return std::optional<Exercise>(exerciseOf(q));
 }
 
-Result<QList<ScheduledExercise>> ExerciseStore::day(const QString& username, qint64 userId,
-                                                    const QDate& day) const
+QString ExerciseStore::duplicateText()
+{
+    return QStringLiteral("You cannot choose the same exercise, twice in the same day");
+}
+
+Result<QList<ScheduledExercise>> ExerciseStore::day(qint64 userId, const QDate& day) const
 {
     QSqlQuery q(m_database.connection());
-    // The name keeps the lookup on the per-user index; uID tells the account apart.
+    // By UserID on the (uID, dDate, cID) index: a renamed account keeps its days.
     if (auto s = sql::prepare(
             q, QStringLiteral(
                    "SELECT Dates.dID, Dates.cID, choices.cName, "
                    "(SELECT tTime.tTime FROM tTime WHERE tTime.dID = Dates.dID ORDER BY tTime.tID "
                    "LIMIT 1) AS tTime "
                    "FROM Dates INNER JOIN choices ON choices.cID = Dates.cID "
-                   "WHERE Dates.username = ? AND Dates.dDate = ? AND Dates.uID = ? "
-                   "ORDER BY Dates.dID"));
+                   "WHERE Dates.uID = ? AND Dates.dDate = ? ORDER BY Dates.dID"));
         !s)
         return Error{s.error()};
-    q.bindValue(0, username);
+    q.bindValue(0, userId);
     q.bindValue(1, daytext::dateValue(day));
-    q.bindValue(2, userId);
     if (auto s = sql::run(q); !s)
         return Error{s.error()};
     QList<ScheduledExercise> out;
@@ -104,13 +106,27 @@ Result<qint64> ExerciseStore::schedule(const NewScheduledExercise& entry)
     if (!entry.day.isValid())
         return Error{QStringLiteral("No day is selected.")};
     qint64 dId = 0;
+    const QString dayValue = daytext::dateValue(entry.day);
     const Status s = m_database.transaction([&]() -> Status {
+        // A day holds each exercise once, whatever list the caller has seen.
+        QSqlQuery taken(m_database.connection());
+        if (auto p = sql::prepare(taken, QStringLiteral("SELECT 1 FROM Dates WHERE uID = ? AND "
+                                                        "dDate = ? AND cID = ? LIMIT 1"));
+            !p)
+            return p;
+        taken.addBindValue(entry.userId);
+        taken.addBindValue(dayValue);
+        taken.addBindValue(entry.cId);
+        if (auto r = sql::run(taken); !r)
+            return r;
+        if (taken.next())
+            return Error{duplicateText()};
+
         QSqlQuery q(m_database.connection());
         if (auto p = sql::prepare(q, QStringLiteral("INSERT INTO Dates (dDate, dRepDate, cID, uID, "
                                                     "username) VALUES (?, ?, ?, ?, ?)"));
             !p)
             return p;
-        const QString dayValue = daytext::dateValue(entry.day);
         q.addBindValue(dayValue);
         q.addBindValue(dayValue);
         q.addBindValue(entry.cId);

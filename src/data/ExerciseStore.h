@@ -55,13 +55,17 @@ public:
     Result<QList<Exercise>> exercises(qint64 catId) const;
     Result<std::optional<Exercise>> exercise(qint64 cId) const;
 
-    // The user's exercises of the day in the order they were added.
-    Result<QList<ScheduledExercise>> day(const QString& username, qint64 userId,
-                                         const QDate& day) const;
+    // The account's exercises of the day in the order they were added. The
+    // account is its UserID, which a rename leaves as it is.
+    Result<QList<ScheduledExercise>> day(qint64 userId, const QDate& day) const;
 
     // Writes the Dates row and its tTime row in one transaction and gives back
-    // the new dID. A time text that is not a picker time is refused.
+    // the new dID. A time text that is not a picker time is refused, and so is a
+    // second row of the same account, day and exercise (duplicateText()).
     Result<qint64> schedule(const NewScheduledExercise& entry);
+
+    // Why a second row of one account, day and exercise is refused.
+    static QString duplicateText();
 
     // Removes the Dates row and its tTime row in one transaction.
     Status remove(qint64 dId);

@@ -61,6 +61,44 @@ Result<qint64> FoodLogStore::add(const ScheduleRow& row)
     return q.lastInsertId().toLongLong();
 }
 
+Status FoodLogStore::addAll(const QList<ScheduleRow>& rows)
+{
+    return m_database.transaction([&]() -> Status {
+        for (const ScheduleRow& row : rows) {
+            if (auto added = add(row); !added)
+                return Error{added.error()};
+        }
+        return {};
+    });
+}
+
+Result<QStringList> FoodLogStore::recentFoods(const QString& username, int count) const
+{
+    // Walks the (username, dRepDate) index backwards and stops at the count, so a
+    // long log costs no more than its last days.
+    QSqlQuery q(m_database.connection());
+    q.setForwardOnly(true);
+    if (auto s = sql::prepare(q, QStringLiteral("SELECT COALESCE(morning_food, midday_food, "
+                                                "evening_food) FROM schedule WHERE username = ? "
+                                                "ORDER BY dRepDate DESC, schedule_number DESC"));
+        !s)
+        return Error{s.error()};
+    q.bindValue(0, username);
+    if (auto s = sql::run(q); !s)
+        return Error{s.error()};
+    QStringList foods;
+    QStringList seen; // letter case ignored, as the dictionary finds a name
+    while (foods.size() < count && q.next()) {
+        const QString food = q.value(0).toString();
+        const QString key = food.toCaseFolded();
+        if (food.trimmed().isEmpty() || seen.contains(key))
+            continue;
+        seen << key;
+        foods << food;
+    }
+    return foods;
+}
+
 Result<QList<LoggedFood>> FoodLogStore::meal(const QString& username, const QString& dateText,
                                              MealSlot slot, bool everyRow) const
 {

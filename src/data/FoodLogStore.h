@@ -51,6 +51,14 @@ public:
     // Gives back the new row's schedule_number.
     Result<qint64> add(const ScheduleRow& row);
 
+    // Every row or none: one transaction.
+    Status addAll(const QList<ScheduleRow>& rows);
+
+    // The user's most recently logged distinct foods, latest day first (within a
+    // day the row added last first), at most `count`; a food logged again counts
+    // where it was logged last.
+    Result<QStringList> recentFoods(const QString& username, int count) const;
+
     // The meal's foods of the day, oldest first. A food logged twice with the same
     // amount shows once, unless everyRow asks for one entry per row.
     Result<QList<LoggedFood>> meal(const QString& username, const QString& dateText, MealSlot slot,

@@ -96,6 +96,22 @@ Result<QList<FoodName>> FoodStore::namesStartingWith(const QString& prefix) cons
     return readNames(q);
 }
 
+Result<QStringList> FoodStore::allNames() const
+{
+    QSqlQuery q(m_database.connection());
+    q.setForwardOnly(true);
+    if (auto s = sql::prepare(q, QStringLiteral("SELECT DISTINCT name FROM food_Dictionary "
+                                                "WHERE name IS NOT NULL"));
+        !s)
+        return Error{s.error()};
+    if (auto s = sql::run(q); !s)
+        return Error{s.error()};
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 Result<QList<FoodName>> FoodStore::namesInCategoryStartingWith(const QString& prefix) const
 {
     QSqlQuery q(m_database.connection());

@@ -68,6 +68,9 @@ public:
     // beginning "50%", never "500 g".
     Result<QList<FoodName>> namesStartingWith(const QString& prefix) const;
 
+    // Every food name once, read off the name index.
+    Result<QStringList> allNames() const;
+
     // The foods whose category begins with the text, by name.
     Result<QList<FoodName>> namesInCategoryStartingWith(const QString& prefix) const;
 

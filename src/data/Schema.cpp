@@ -90,6 +90,33 @@ QStringList indexesAndView()
     };
 }
 
+// Version 3: a day is found by the account's UserID (a rename changes only the
+// name), and a (user, day, exercise) triple has at most one Dates row. The rule
+// is kept by triggers, not by a unique index: a file written before may hold such
+// twins, each with its own time; they stay, listed and removable, and no new row
+// can join them.
+QStringList oneExercisePerDay()
+{
+    const QString refusal = QStringLiteral(
+        "SELECT RAISE(ABORT, 'You cannot choose the same exercise, twice in the same day') "
+        "WHERE EXISTS (SELECT 1 FROM Dates WHERE uID = NEW.uID AND dDate = NEW.dDate "
+        "AND cID = NEW.cID");
+    return {
+        QStringLiteral("CREATE INDEX Dates_user_day_exercise ON Dates (uID, dDate, cID)"),
+        // Rows a scheduler stored under a name its account had given up take the
+        // account's name again, so its reminders, reports and deletion find them.
+        QStringLiteral("UPDATE Dates SET username = (SELECT u.username FROM UserInfo u "
+                       "WHERE u.UserID = Dates.uID) WHERE EXISTS (SELECT 1 FROM UserInfo u "
+                       "WHERE u.UserID = Dates.uID AND u.username <> Dates.username)"),
+        QStringLiteral("CREATE TRIGGER Dates_one_per_day_insert BEFORE INSERT ON Dates "
+                       "BEGIN %1); END")
+            .arg(refusal),
+        QStringLiteral("CREATE TRIGGER Dates_one_per_day_update BEFORE UPDATE OF uID, dDate, cID "
+                       "ON Dates BEGIN %1 AND dID <> OLD.dID); END")
+            .arg(refusal),
+    };
+}
+
 } // namespace
 
 QStringList step(int toVersion)
@@ -99,6 +126,8 @@ QStringList step(int toVersion)
         return tables();
     case 2:
         return indexesAndView();
+    case 3:
+        return oneExercisePerDay();
     default:
         return {};
     }

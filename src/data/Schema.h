@@ -6,7 +6,7 @@
 namespace schema {
 
 // Statements of step `toVersion` (1 = the tables, 2 = indexes and the
-// ExerciseSchd view).
+// ExerciseSchd view, 3 = a day's exercises by UserID, each at most once).
 QStringList step(int toVersion);
 
 } // namespace schema

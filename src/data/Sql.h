@@ -1,22 +1,20 @@
 #pragma once
 
 #include "core/Result.h"
+#include "data/StorageFault.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 // Small helpers the stores share: every statement is prepared and its values
-// bound; a failure carries the database's own text.
+// bound; a failure is told in a sentence, with the database's own text as its
+// details.
 namespace sql {
 
 inline Error errorOf(const QSqlQuery& query)
 {
-    const QSqlError e = query.lastError();
-    QString text = e.text().trimmed();
-    if (text.isEmpty())
-        text = QStringLiteral("The database did not carry out the statement.");
-    return Error{text};
+    return storagefault::translate(query.lastError(), storagefault::isWrite(query.lastQuery()));
 }
 
 inline Status run(QSqlQuery& query)

@@ -3,7 +3,8 @@
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
-#include "fitness/ExerciseTime.h"
+#include "app/MainModule.h"
+#include "data/ExerciseTime.h"
 #include "fitness/WorkoutForm.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ TimeDialog::TimeDialog(AppContext& context, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("TimeDialog"));
     setWindowTitle(QStringLiteral("Nutrova"));
     setModal(false);
+    mainmodule::givePlainDialogFrame(this);
 
     auto* question = new QLabel(
         QStringLiteral("What time of day are you planning on performing the exercise ?"), this);

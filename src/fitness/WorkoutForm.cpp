@@ -12,7 +12,7 @@
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/AccountStore.h"
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -219,13 +219,27 @@ void WorkoutForm::formUnload()
     m_context.forms().unload(QStringLiteral("TimeDialog"));
 }
 
-void WorkoutForm::LoadUser()
+bool WorkoutForm::LoadUser()
 {
+    // The account is followed by its UserID from here on: a rename changes only its name.
     const auto account = AccountStore(m_context.database()).find(m_user);
-    if (account && account.value())
+    if (!account) {
+        showReadFailure(account.error());
+    } else if (!account.value()) {
+        showReadFailure(QStringLiteral("The account \"%1\" cannot be found.").arg(m_user));
+    } else {
         m_userId = account.value()->userId;
-    m_categories = ExerciseStore(m_context.database()).categories().valueOr({});
-    fillCategoryBox(m_categoryBox, m_categories);
+    }
+    if (m_categoryBox->count() == 0) {
+        const auto categories = ExerciseStore(m_context.database()).categories();
+        if (categories) {
+            m_categories = categories.value();
+            fillCategoryBox(m_categoryBox, m_categories);
+        } else {
+            showReadFailure(categories.error());
+        }
+    }
+    return m_userId != 0;
 }
 
 void WorkoutForm::LoadCategory(int index)
@@ -250,10 +264,38 @@ void WorkoutForm::CalYoga_DateClick(const QDate& day)
     showDay();
 }
 
-void WorkoutForm::LoadDay()
+bool WorkoutForm::LoadDay()
 {
     // Reopened, a day keeps the order its entries were added in until the next addition.
-    m_entries = ExerciseStore(m_context.database()).day(m_user, m_userId, m_day).valueOr({});
+    m_entries.clear();
+    m_dayRead = false;
+    if (m_userId == 0)
+        return false;
+    const auto day = ExerciseStore(m_context.database()).day(m_userId, m_day);
+    if (!day) {
+        showReadFailure(day.error());
+        return false;
+    }
+    m_entries = day.value();
+    m_dayRead = true;
+    return true;
+}
+
+bool WorkoutForm::readyToAdd()
+{
+    if (m_userId == 0 && !LoadUser())
+        return false;
+    if (!m_dayRead) {
+        const bool read = LoadDay();
+        showDay();
+        return read;
+    }
+    return true;
+}
+
+void WorkoutForm::showReadFailure(const QString& text)
+{
+    m_context.messages().inform(text, MessageIcon::Critical);
 }
 
 void WorkoutForm::showDay()
@@ -270,6 +312,10 @@ void WorkoutForm::showDay()
 
 void WorkoutForm::btnRight_Click()
 {
+    // Nothing is added for an unknown account, nor to a day whose entries are unknown
+    // (the duplicate check would see an empty day).
+    if (!readyToAdd())
+        return;
     const int row = selectedCatalogueRow();
     if (row < 0) {
         m_context.messages().inform(
@@ -301,12 +347,26 @@ void WorkoutForm::addrecord()
                                     MessageIcon::Exclamation);
         return;
     }
+    // The right arrow's checks have already said why nothing is added.
+    if (m_userId == 0 || !m_dayRead)
+        return;
     const Exercise& exercise = m_exercises[row];
-    // The right arrow's check has already said why a second one is refused.
     for (const ScheduledExercise& entry : std::as_const(m_entries)) {
         if (entry.name == exercise.name)
             return;
     }
+    // The row carries the account's name as it is now, so the reminders, the report
+    // and the account's deletion find it after a rename made while this window was open.
+    const auto account = AccountStore(m_context.database()).findById(m_userId);
+    if (!account) {
+        showReadFailure(account.error());
+        return;
+    }
+    if (!account.value()) {
+        showReadFailure(QStringLiteral("The account no longer exists."));
+        return;
+    }
+    m_user = account.value()->username;
     NewScheduledExercise entry;
     entry.username = m_user;
     entry.userId = m_userId;

@@ -54,9 +54,13 @@ protected:
 private:
     enum class Side { None, Catalogue, Day };
 
-    void LoadUser();
+    // Each read says whether it worked; a failure has been shown.
+    bool LoadUser();
     void LoadCategory(int index);
-    void LoadDay();
+    bool LoadDay();
+    // Reads again what failed before; false while the account or the day is unknown.
+    bool readyToAdd();
+    void showReadFailure(const QString& text);
     void showDay();
     void catalogueRowChanged(int row);
     void dayRowChanged(int row);
@@ -78,7 +82,8 @@ private:
     QToolButton* m_left = nullptr;
 
     QString m_user;
-    qint64 m_userId = 0;
+    qint64 m_userId = 0; // 0 until the account has been read
+    bool m_dayRead = false;
     QDate m_day;
     QList<ExerciseCategory> m_categories;
     QList<Exercise> m_exercises;        // parallel to listYoga

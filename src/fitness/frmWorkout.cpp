@@ -64,6 +64,11 @@ frmWorkout::frmWorkout(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_picture->setObjectName(QStringLiteral("pic1"));
     m_picture->setAccessibleName(QStringLiteral("Exercise Picture"));
     m_picture->setFixedSize(240, 200);
+    // The picture's room stays when it is hidden, so the title and the text
+    // below do not jump between exercises with and without a picture.
+    QSizePolicy keepRoom = m_picture->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_picture->setSizePolicy(keepRoom);
     m_picture->hide();
 
     auto* steps = new QGridLayout;

@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,13 +54,21 @@ frmYoga::frmYoga(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
     buttons->addStretch(1);
     QWidget* previous = nullptr;
     for (int i = 0; i < 5; ++i) {
-        auto* picture = new SvgPicture(QStringLiteral(":/images/yoga_page%1.svg").arg(i + 1), this);
+        // Each picture carries its page number; a frame round it marks the page shown.
+        auto* mark = new QFrame(this);
+        mark->setObjectName(QStringLiteral("pageMark%1").arg(i + 1));
+        mark->setProperty("pageMark", true);
+        auto* inMark = new QVBoxLayout(mark);
+        inMark->setContentsMargins(4, 4, 4, 4);
+        auto* picture = new SvgPicture(QStringLiteral(":/images/yoga_page%1.svg").arg(i + 1), mark);
         picture->setObjectName(QLatin1String(pageButtons[i].name));
         picture->setAccessibleName(QLatin1String(pageButtons[i].caption));
         picture->setToolTip(QLatin1String(pageButtons[i].caption));
         picture->setFixedSize(96, 96);
         picture->setAction([this, i] { showPage(i + 1); });
-        buttons->addWidget(picture);
+        inMark->addWidget(picture);
+        buttons->addWidget(mark);
+        m_pages << picture;
         if (previous)
             setTabOrder(previous, picture);
         previous = picture;
@@ -82,6 +92,27 @@ frmYoga::frmYoga(AppContext& context, QWidget* parent) : QWidget(parent), m_cont
     viewer->addStretch(0);
     front->addLayout(viewer, 1);
     setTabOrder(previous, m_browser);
+    setStyleSheet(QStringLiteral(
+        "QFrame[pageMark=\"true\"] { border: 3px solid transparent; border-radius: 12px; }"
+        "QFrame[pageMark=\"true\"][current=\"true\"] { border-color: #E76F51;"
+        " background-color: rgba(255, 255, 255, 190); }"));
+    markCurrentPage(0);
+}
+
+void frmYoga::markCurrentPage(int page)
+{
+    m_currentPage = page;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        SvgPicture* picture = m_pages[i];
+        const bool current = i + 1 == page;
+        picture->setAccessibleDescription(current ? QStringLiteral("Page %1, shown now").arg(i + 1)
+                                                  : QStringLiteral("Page %1").arg(i + 1));
+        QWidget* mark = picture->parentWidget();
+        mark->setProperty("current", current);
+        mark->style()->unpolish(mark);
+        mark->style()->polish(mark);
+        mark->update();
+    }
 }
 
 void frmYoga::resizeEvent(QResizeEvent* event)
@@ -104,6 +135,7 @@ void frmYoga::formLoad()
 {
     m_menu->show();
     m_browser->hide();
+    markCurrentPage(0);
     // The music switch is read; the pages play no music.
     if (auto* main = m_context.forms().find<MainProgram>(QStringLiteral("MainProgram")))
         m_music = main->chkMusic();
@@ -124,6 +156,7 @@ void frmYoga::showPage(int page)
 {
     m_menu->hide();
     m_browser->show();
+    markCurrentPage(page);
     // An installed copy keeps its pages under share/, beside its program folder.
     const QString path =
         QDir(programfolder::flashFolder(m_context.programFolder())).filePath(pageFile(page));

@@ -2,6 +2,7 @@
 
 #include "app/FormWindow.h"
 
+#include <QList>
 #include <QWidget>
 
 class AppContext;
@@ -24,12 +25,19 @@ public:
     // The file name of a page in the flash folder: WhatisYoga.htm, ...2.htm to 5.
     static QString pageFile(int page);
     static QString missingPageText(const QString& path);
+    // The page shown in web1, 0 while the menu is shown.
+    int currentPage() const { return m_currentPage; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Marks the picture of the page shown (none for 0).
+    void markCurrentPage(int page);
+
     AppContext& m_context;
+    QList<SvgPicture*> m_pages;
+    int m_currentPage = 0;
     SvgPicture* m_menu = nullptr;
     QTextBrowser* m_browser = nullptr;
     int m_music = 0;

@@ -9,6 +9,7 @@
 #include "foodimport/FoodImporter.h"
 #include "foodimport/frmFoodImport.h"
 
+#include <QStandardPaths>
 #include <QDir>
 #include <QLocale>
 #include <QSaveFile>
@@ -25,6 +26,7 @@ void importFoods(AppContext& context, QWidget* parent)
     }
     const QString path = context.dialogs().openFileName(
         parent, {QStringLiteral("Import Foods"),
+                 QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
                  QStringLiteral("FoodData Central download or food dictionary (*.zip *.csv);;"
                                 "All files (*)")});
     if (path.isEmpty())

@@ -3,6 +3,7 @@
 #include "ui_BodyInfoTab.h"
 
 #include "accounts/AccountProfile.h"
+#include "app/ClickableAccessible.h"
 #include "core/TextRules.h"
 #include "planner/BodyFigures.h"
 
@@ -54,6 +55,7 @@ BodyInfoTab::BodyInfoTab(QWidget* parent)
     link->setStyleSheet(QStringLiteral("QLabel { color: #1d5fa8; text-decoration: underline; }"
                                        "QLabel:focus { border: 1px dotted #1d5fa8; }"));
     link->installEventFilter(this);
+    ClickableAccessible::mark(link);
     m_ui->BMI_Advice->setText(bodyfigures::logYourWeight());
 }
 
@@ -132,6 +134,20 @@ void BodyInfoTab::showCurrent(const std::optional<CalendarDay>& day)
     m_ui->lblWomenViewCur_Body_infoHip->setText(d.hip);
     m_ui->lblWomenViewCur_Body_infoThigh->setText(d.thigh);
     showBmi();
+}
+
+void BodyInfoTab::clearCurrent()
+{
+    for (QLabel* label :
+         {m_ui->lblWomenViewCur_Body_infoWeight, m_ui->lblMenViewCur_Body_infoWeight,
+          m_ui->lblWomenViewCur_Body_infoWaist, m_ui->lblMenViewCur_Body_infoWaist,
+          m_ui->lblWomenViewCur_Body_infoHip, m_ui->lblWomenViewCur_Body_infoThigh, m_ui->lblBMI,
+          m_ui->BMI_Advice, m_ui->Perc_Change_lblWomenViewCur_Body_infoWeight,
+          m_ui->Perc_Change_lblMenViewCur_Body_infoWeight})
+        label->clear();
+    setPictures(m_ui->Men_Pic_Up_Weight, m_ui->Men_Pic_Down_Weight, bodyfigures::Direction::None);
+    setPictures(m_ui->Women_Pic_Up_Weight, m_ui->Women_Pic_Down_Weight,
+                bodyfigures::Direction::None);
 }
 
 void BodyInfoTab::showBmi()

@@ -26,6 +26,9 @@ public:
     void showInitial(const std::optional<UserProfile>& profile);
     // The day's figures of both sets, then the BMI with its advice.
     void showCurrent(const std::optional<CalendarDay>& day);
+    // The day's row could not be read: the day's figures, the BMI, its advice and
+    // the change of weight are emptied.
+    void clearCurrent();
     // The change of each set's day weight against its starting weight.
     void showPercentageChange();
     // The men's three frames for "Male", the women's for anything else.

@@ -9,7 +9,11 @@
 #include "planner/PlannerDay.h"
 #include "planner/PlannerLists.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 CalendarTab::CalendarTab(AppContext& context, PlannerDay& day, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::CalendarTab>()), m_context(context), m_day(day)
@@ -31,7 +35,13 @@ CalendarTab::CalendarTab(AppContext& context, PlannerDay& day, QWidget* parent)
             &CalendarTab::saveManMeasurements);
 }
 
-CalendarTab::~CalendarTab() = default;
+CalendarTab::~CalendarTab()
+{
+    if (auto* grid = m_calendar ? m_calendar->findChild<QAbstractItemView*>() : nullptr) {
+        grid->removeEventFilter(this);
+        grid->viewport()->removeEventFilter(this);
+    }
+}
 
 QCalendarWidget* CalendarTab::calendar()
 {
@@ -44,7 +54,30 @@ QCalendarWidget* CalendarTab::calendar()
             m_calendar->setSelectedDate(m_date);
         m_ui->topLayout->insertWidget(0, m_calendar);
         setTabOrder(m_calendar, m_ui->txtCal_MenWeight);
-        connect(m_calendar, &QCalendarWidget::clicked, this, &CalendarTab::dateClicked);
+        // Date texts keep a four-digit year (the month's chart reads it by
+        // position); a date typed on the calendar that cannot be read would
+        // otherwise land on its earliest day.
+        m_calendar->setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
+        // Every change of the day made by the user loads it, whether by a click,
+        // the arrows, PageUp/PageDown, Home/End, a typed date or the month
+        // buttons. A click or Enter that did not change it loads the day shown
+        // if it is not loaded yet; one that did was loaded with the change.
+        connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] {
+            if (m_settingDate)
+                return;
+            m_changedInGesture = true;
+            emit dayPicked();
+        });
+        const auto pickedAgain = [this] {
+            if (!m_settingDate && !std::exchange(m_changedInGesture, false))
+                emit dayPicked();
+        };
+        connect(m_calendar, &QCalendarWidget::clicked, this, pickedAgain);
+        connect(m_calendar, &QCalendarWidget::activated, this, pickedAgain);
+        if (auto* grid = m_calendar->findChild<QAbstractItemView*>()) {
+            grid->installEventFilter(this);
+            grid->viewport()->installEventFilter(this);
+        }
         // Made while the page is being shown: it has to be shown by hand.
         if (isVisible()) {
             m_calendar->show();
@@ -52,6 +85,15 @@ QCalendarWidget* CalendarTab::calendar()
         }
     }
     return m_calendar;
+}
+
+bool CalendarTab::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press starts a gesture on the calendar's grid: whether it changes the
+    // day is known when its click or Enter arrives.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        m_changedInGesture = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void CalendarTab::showEvent(QShowEvent* event)
@@ -68,8 +110,10 @@ QDate CalendarTab::selectedDate() const
 void CalendarTab::setSelectedDate(const QDate& date)
 {
     m_date = date;
-    if (m_calendar)
+    if (m_calendar) {
+        const QScopedValueRollback<bool> moving(m_settingDate, true);
         m_calendar->setSelectedDate(date);
+    }
 }
 
 void CalendarTab::setMeal(MealSlot slot, const QStringList& lines)
@@ -79,21 +123,32 @@ void CalendarTab::setMeal(MealSlot slot, const QStringList& lines)
     PlannerLists::fill(lists[static_cast<int>(slot)], lines);
 }
 
-void CalendarTab::loadNotes()
+void CalendarTab::showNotes(const QString& dateText, const std::optional<CalendarDay>& day)
 {
     m_ui->txtCalender->clear();
-    m_notesDateText = m_day.texts.dateText;
-    const auto found = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
-    if (found && found.value())
-        m_ui->txtCalender->setPlainText(found.value()->notes);
+    m_notesDateText = dateText;
+    if (day)
+        m_ui->txtCalender->setPlainText(day->notes);
 }
 
-void CalendarTab::showMeasurements(const std::optional<CalendarDay>& day)
+void CalendarTab::showUnreadDay()
+{
+    showNotes(QString(), std::nullopt);
+    showMeasurements(QString(), std::nullopt);
+}
+
+bool CalendarTab::holdsDay(const QString& dateText) const
+{
+    return !dateText.isEmpty() && m_notesDateText == dateText && m_measurementsDateText == dateText;
+}
+
+void CalendarTab::showMeasurements(const QString& dateText, const std::optional<CalendarDay>& day)
 {
     for (QLineEdit* edit :
          {m_ui->txtCal_WomenWeight, m_ui->txtCal_WomenHip, m_ui->txtCal_WomenWaist,
           m_ui->txtCal_WomenThigh, m_ui->txtCal_MenWeight, m_ui->txtCal_MenWaist})
         edit->clear();
+    m_measurementsDateText = dateText;
     if (!day)
         return;
     // The weight is kept as a number and shown in its shortest form.
@@ -150,8 +205,21 @@ void CalendarTab::saveWomanMeasurements()
     saveMeasurements(false);
 }
 
+bool CalendarTab::boxesHoldTheCalendarDay(const QString& loadedDateText)
+{
+    emit takeCalendarDayRequested();
+    if (!loadedDateText.isEmpty() && loadedDateText == m_day.texts.dateText)
+        return true;
+    // What the boxes hold belongs to another day (or to none): written now, it
+    // would land on the calendar's day. That day is shown instead.
+    emit dayPicked();
+    return false;
+}
+
 void CalendarTab::saveMeasurements(bool man)
 {
+    if (!boxesHoldTheCalendarDay(m_measurementsDateText))
+        return;
     MeasurementForm form;
     form.weight = box(man, MeasurementBox::Weight)->text();
     form.waist = box(man, MeasurementBox::Waist)->text();
@@ -170,7 +238,6 @@ void CalendarTab::saveMeasurements(bool man)
         return;
     }
 
-    emit takeCalendarDayRequested();
     Measurements values;
     values.weight = text::toNumber(form.weight);
     const auto filled = [](const QString& typed) -> std::optional<QString> {
@@ -197,20 +264,20 @@ void CalendarTab::saveMeasurements(bool man)
 
 void CalendarTab::saveNotes()
 {
+    if (!boxesHoldTheCalendarDay(m_notesDateText))
+        return;
     const QString typed = m_ui->txtCalender->toPlainText();
     Messages& messages = m_context.messages();
     if (const auto refusal = bodychecks::checkNotes(typed)) {
         messages.inform(*refusal, MessageIcon::Exclamation);
         return;
     }
-    emit takeCalendarDayRequested();
     const Status saved = CalendarStore(m_context.database())
                              .saveNotes(m_day.user, m_day.texts.dateText, typed.trimmed());
     if (!saved) {
         messages.inform(saved.error(), MessageIcon::Critical);
         return;
     }
-    m_notesDateText = m_day.texts.dateText;
     messages.inform(QStringLiteral("Your Notes/Reminders information has been saved."),
                     MessageIcon::Exclamation);
 }

@@ -12,7 +12,11 @@ bool isValidNumber(const QString& value)
 
 bool isEmptyForm(const FoodForm& f)
 {
-    return f.category.isEmpty() && isNothingToClear(f);
+    // A name of blanks is no name.
+    FoodForm named = f;
+    if (text::isBlank(named.name))
+        named.name.clear();
+    return f.category.isEmpty() && isNothingToClear(named);
 }
 
 bool isNothingToClear(const FoodForm& f)
@@ -27,7 +31,8 @@ bool isNothingToClear(const FoodForm& f)
 
 std::optional<FoodRefusal> fieldChecks(const FoodForm& f)
 {
-    if (f.name.isEmpty())
+    // A name of blanks would be stored as '', again and again.
+    if (text::isBlank(f.name))
         return FoodRefusal{QStringLiteral("Food Name required"), FoodField::Name};
     if (f.name.size() > 49)
         return FoodRefusal{QStringLiteral("Food Name is too long"), FoodField::Name, true};

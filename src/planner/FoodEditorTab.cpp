@@ -112,6 +112,19 @@ const QStringList& FoodEditorTab::scaleChoices()
 void FoodEditorTab::load(AppContext& context)
 {
     m_context = &context;
+    m_choicesFilled = false;
+}
+
+void FoodEditorTab::showEvent(QShowEvent* event)
+{
+    if (!m_choicesFilled && m_context)
+        fillChoices();
+    QWidget::showEvent(event);
+}
+
+void FoodEditorTab::fillChoices()
+{
+    m_choicesFilled = true;
     PlannerLists::fill(m_ui->List_foodscaleChoice, scaleChoices());
     m_ui->Combo_FoodCategory->clear();
     m_ui->Combo_FoodCategory->addItems(FoodListBuilder::categories());
@@ -308,14 +321,18 @@ void FoodEditorTab::addFood()
         return;
     const FoodForm typed = form();
     FoodStore store(m_context->database());
-    const auto taken = store.nameTaken(typed.name.trimmed());
-    if (!taken) {
-        critical(taken.error());
-        return;
-    }
-    if (taken.value()) {
-        exclaim(QStringLiteral("Sorry, '") + typed.name + QStringLiteral("' already exist"));
-        return;
+    // A name of blanks names no food, not even a '' stored before: the checks
+    // below ask for a name.
+    if (!text::isBlank(typed.name)) {
+        const auto taken = store.nameTaken(typed.name.trimmed());
+        if (!taken) {
+            critical(taken.error());
+            return;
+        }
+        if (taken.value()) {
+            exclaim(QStringLiteral("Sorry, '") + typed.name + QStringLiteral("' already exist"));
+            return;
+        }
     }
     if (FoodEditorChecks::isEmptyForm(typed)) {
         refuse({QStringLiteral("You cannot leave all fields empty"), FoodField::Name});
@@ -381,7 +398,7 @@ void FoodEditorTab::deleteFood()
         refuse({QStringLiteral("You cannot delete empty fields"), FoodField::Name});
         return;
     }
-    if (typed.name.isEmpty()) {
+    if (text::isBlank(typed.name)) {
         refuse({QStringLiteral("Food Name is required"), FoodField::Name});
         return;
     }

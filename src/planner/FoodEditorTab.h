@@ -23,7 +23,8 @@ public:
     ~FoodEditorTab() override;
 
     // The window's loading: the tab works on the context's dictionary from here
-    // on, and its serving-unit and category choices are filled.
+    // on; its serving-unit and category choices are filled when the tab is
+    // first shown.
     void load(AppContext& context);
 
     void setFoodList(const QStringList& lines);
@@ -56,9 +57,12 @@ private:
     void critical(const QString& text);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void fillChoices();
 
     std::unique_ptr<Ui::FoodEditorTab> m_ui;
     AppContext* m_context = nullptr;
     // The food last shown or updated; the row an update changes.
     QString m_selectedFood;
+    bool m_choicesFilled = false;
 };

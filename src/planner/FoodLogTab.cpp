@@ -6,20 +6,25 @@
 #include "app/AppContext.h"
 #include "app/Forms.h"
 #include "app/TypedComboBox.h"
+#include "core/Clock.h"
 #include "core/DayText.h"
 #include "core/Messages.h"
 #include "core/TextRules.h"
-#include "data/AccountStore.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
-#include "planner/DayTotals.h"
+#include "planner/CopyFoodsDialog.h"
+#include "planner/FoodCopy.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/FoodLogChecks.h"
-#include "planner/LimitCheck.h"
+#include "planner/FoodLogRoad.h"
+#include "planner/MealOfDay.h"
 #include "planner/Mor_Edit_Qty.h"
 #include "planner/PlannerDay.h"
 #include "planner/PlannerLists.h"
+#include "planner/QuickAddBar.h"
+#include "planner/RecentFoodsList.h"
 
+#include <QAction>
 #include <QMouseEvent>
 
 namespace {
@@ -103,6 +108,7 @@ FoodLogTab::FoodLogTab(AppContext& context, PlannerDay& day, QWidget* parent)
     // The right button opens the properties of the line picked before, without
     // changing the pick.
     m_ui->List_Foods->viewport()->installEventFilter(this);
+    setUpQuickAdd();
 }
 
 FoodLogTab::~FoodLogTab() = default;
@@ -114,6 +120,8 @@ const FoodLogTab::Meal& FoodLogTab::meal(MealSlot slot) const
 
 void FoodLogTab::setDayLabels(const QDate& date)
 {
+    // Shown at loading and at each tab change, as the day is.
+    refreshRecent();
     m_ui->lblDayName_foodlog->setText(QString::number(date.day()));
     setMonthLabels(date);
 }
@@ -141,6 +149,8 @@ void FoodLogTab::fillCategoryBox()
 
 void FoodLogTab::setFoodList(const QStringList& lines)
 {
+    // The dictionary may have changed: quick add reads it again when next used.
+    m_matcher.reset();
     PlannerLists::fill(m_ui->List_Foods, lines);
 }
 
@@ -179,85 +189,72 @@ void FoodLogTab::refillMeal(MealSlot slot, bool everyRow)
 void FoodLogTab::addToMeal(MealSlot slot)
 {
     const Meal& m = meal(slot);
+    addFood(slot, pickedFoodLine(), m.quantity->text());
+}
+
+bool FoodLogTab::addFood(MealSlot slot, const QString& picked, const QString& quantity)
+{
+    const Meal& m = meal(slot);
     Messages& messages = m_context.messages();
-    const QString picked = pickedFoodLine();
-    if (auto refused = FoodLogChecks::checkAdd(
-            {picked, m.quantity->text(), selectedText(m.names), allLines(m.names)})) {
+    if (auto refused =
+            FoodLogChecks::checkAdd({picked, quantity, selectedText(m.names), allLines(m.names)})) {
         if (refused->hideHint)
             hideHint();
         messages.inform(refused->message, MessageIcon::Exclamation);
         if (refused->resetQuantities)
             setQuantities(QStringLiteral("1"));
-        return;
+        return false;
     }
 
     const QString line = picked.trimmed();
     const auto food = FoodStore(m_context.database()).find(line);
     if (!food) {
         messages.inform(food.error(), MessageIcon::Critical);
-        return;
+        return false;
     }
     if (!food.value()) {
         messages.inform(QStringLiteral("Please click on a food name."), MessageIcon::Exclamation);
-        return;
+        return false;
     }
 
     // The day the row will go to is the one whose sums the limits are checked on.
     emit takeCalendarDayRequested();
     // The day so far and the profile's limits decide which questions come first.
     // Without them the limits cannot be checked: the food is not stored.
-    const auto sums = FoodLogStore(m_context.database()).daySums(m_day.user, m_day.texts.dateText);
-    if (!sums) {
-        messages.inform(sums.error(), MessageIcon::Critical);
-        return;
-    }
-    const auto profile = AccountStore(m_context.database()).find(m_day.user);
-    if (!profile) {
-        messages.inform(profile.error(), MessageIcon::Critical);
-        return;
-    }
-    DailyLimits limits;
-    if (profile.value()) {
-        const UserProfile& p = *profile.value();
-        limits = {p.calorieLimit, p.fatLimit, p.proteinLimit, p.carbsLimit};
-    }
-    bool proceed = true;
-    const auto questions = LimitCheck::questions(
-        {limits, DayTotals::asNutrients(sums.value()), food.value()->perServing,
-         FoodLogChecks::quantityOf(m.quantity->text()), slot});
-    for (const LimitQuestion& question : questions) {
-        // Every question is asked; the food is logged only when each is answered Yes.
-        if (!messages.ask(question.text, MessageIcon::Exclamation, MessageAnswer::No,
-                          question.title))
-            proceed = false;
-    }
-    if (proceed)
-        storeLoggedFood(slot);
+    const auto proceed =
+        FoodLogRoad(m_context.database(), messages)
+            .limitsAccepted(m_day.user, m_day.texts.dateText, food.value()->perServing,
+                            FoodLogChecks::quantityOf(quantity), slot);
+    if (!proceed)
+        return false;
+    const bool stored = *proceed && storeFood(slot, line, quantity);
     refillMeal(slot, false);
     setQuantities(QStringLiteral("1"));
+    return stored;
 }
 
 void FoodLogTab::storeLoggedFood(MealSlot slot)
 {
+    storeFood(slot, pickedFoodLine(), meal(slot).quantity->text());
+}
+
+bool FoodLogTab::storeFood(MealSlot slot, const QString& picked, const QString& quantity)
+{
     emit takeCalendarDayRequested();
-    const QString food = pickedFoodLine().trimmed();
-    const QString amount = meal(slot).quantity->text().trimmed();
+    const QString food = picked.trimmed();
     const auto item = FoodStore(m_context.database()).find(food);
     if (!item || !item.value()) {
         if (!item)
             m_context.messages().inform(item.error(), MessageIcon::Critical);
-        return;
+        return false;
     }
-    ScheduleRow row;
-    row.username = m_day.user;
-    row.dateText = m_day.texts.dateText;
-    row.day = m_day.date;
-    row.slot = slot;
-    row.food = food;
-    row.amount = amount;
-    row.totals = item.value()->perServing.times(FoodLogChecks::quantityOf(amount));
-    if (auto added = FoodLogStore(m_context.database()).add(row); !added)
+    const ScheduleRow row =
+        FoodLogRoad::row(m_day, slot, food, quantity.trimmed(), item.value()->perServing);
+    if (auto added = FoodLogStore(m_context.database()).add(row); !added) {
         m_context.messages().inform(added.error(), MessageIcon::Critical);
+        return false;
+    }
+    return true;
 }
 
 void FoodLogTab::removeFromMeal(MealSlot slot)
@@ -360,4 +357,162 @@ bool FoodLogTab::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FoodLogTab::setUpQuickAdd()
+{
+    m_quickAdd = new QuickAddBar(this);
+    m_recent = new RecentFoodsList(this);
+    m_ui->foodLogLayout->addWidget(m_quickAdd, 2, 0);
+    m_ui->foodLogLayout->addWidget(m_recent, 2, 1);
+    m_quickAdd->setSlot(MealOfDay::at(m_context.clock().timeOfDay()));
+    m_quickAdd->setFinder([this](const QString& typed) { return quickMatches(typed); });
+    connect(m_quickAdd, &QuickAddBar::addRequested, this, &FoodLogTab::quickAdd);
+    connect(m_quickAdd, &QuickAddBar::nothingFound, this, [this] {
+        m_context.messages().inform(QStringLiteral("Please click on a food name."),
+                                    MessageIcon::Exclamation);
+    });
+    connect(m_recent, &RecentFoodsList::foodChosen, m_quickAdd, &QuickAddBar::takeFood);
+
+    auto* copyDay = new QPushButton(QStringLiteral("Copy this day to…"), this);
+    copyDay->setObjectName(QStringLiteral("cmdCopyDay"));
+    copyDay->setToolTip(QStringLiteral("Copy every food of this day to another day"));
+    m_ui->layout20->addWidget(copyDay);
+    connect(copyDay, &QPushButton::clicked, this, [this] { askCopy(std::nullopt); });
+    ActivationFilter::clickOnEnter(copyDay);
+
+    const struct {
+        MealSlot slot;
+        QVBoxLayout* column;
+        const char* name;
+        const char* word;
+    } meals[] = {{MealSlot::Morning, m_ui->layout4, "Com_Morning_Copy", "morning"},
+                 {MealSlot::Midday, m_ui->layout9, "Com_Midday_Copy", "midday"},
+                 {MealSlot::Evening, m_ui->layout14, "Com_Evening_Copy", "evening"}};
+    for (const auto& m : meals) {
+        const MealSlot slot = m.slot;
+        const QString caption = QStringLiteral("Copy this meal to…");
+        const QString what =
+            QStringLiteral("Copy the %1 foods to another day or meal").arg(QLatin1String(m.word));
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(m.name));
+        button->setAccessibleDescription(what);
+        button->setToolTip(what + QStringLiteral(" (also in the list's context menu)"));
+        m.column->insertWidget(2, button);
+        ActivationFilter::clickOnEnter(button);
+        connect(button, &QPushButton::clicked, this, [this, slot] { askCopy(slot); });
+        QListWidget* list = meal(slot).visible;
+        auto* action = new QAction(caption, list);
+        action->setObjectName(QLatin1String(m.name) + QStringLiteral("_Menu"));
+        list->addAction(action);
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(action, &QAction::triggered, this, [this, slot] { askCopy(slot); });
+    }
+}
+
+void FoodLogTab::focusQuickAdd()
+{
+    m_quickAdd->focusBox();
+}
+
+QStringList FoodLogTab::quickMatches(const QString& typed)
+{
+    if (!m_matcher) {
+        const auto names = FoodStore(m_context.database()).allNames();
+        if (!names) {
+            m_context.messages().inform(names.error(), MessageIcon::Critical);
+            return {};
+        }
+        m_matcher.emplace(names.value());
+    }
+    return m_matcher->matches(typed, m_recentFoods, 12);
+}
+
+void FoodLogTab::quickAdd(const QString& food, const QString& servings, MealSlot slot)
+{
+    // The slot buttons' road, with the quick-add box's food and servings.
+    if (addFood(slot, food, servings)) {
+        m_quickAdd->clear();
+        refreshRecent();
+    }
+    m_quickAdd->focusBox();
+}
+
+void FoodLogTab::refreshRecent()
+{
+    const auto recent = FoodLogStore(m_context.database()).recentFoods(m_day.user, 20);
+    m_recentFoods = recent.valueOr({});
+    m_recent->setFoods(m_recentFoods);
+}
+
+void FoodLogTab::askCopy(std::optional<MealSlot> slot)
+{
+    emit takeCalendarDayRequested();
+    auto* dialog = new CopyFoodsDialog(m_day.date, slot, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, slot] {
+        FoodLogStore store(m_context.database());
+        QList<FoodToCopy> foods;
+        const QList<MealSlot> from =
+            slot ? QList<MealSlot>{*slot}
+                 : QList<MealSlot>(allMealSlots.begin(), allMealSlots.end());
+        for (MealSlot source : from) {
+            const auto logged = store.meal(m_day.user, m_day.texts.dateText, source);
+            if (!logged) {
+                m_context.messages().inform(logged.error(), MessageIcon::Critical);
+                return;
+            }
+            const MealSlot into = dialog->targetSlot().value_or(source);
+            for (const LoggedFood& food : logged.value())
+                foods.append(FoodToCopy{into, food.food, food.amount});
+        }
+        copyFoods(foods, dialog->target());
+    });
+    dialog->open();
+}
+
+void FoodLogTab::copyFoods(const QList<FoodToCopy>& foods, const QDate& target)
+{
+    Messages& messages = m_context.messages();
+    Database& database = m_context.database();
+    FoodLogStore store(database);
+    FoodCopy::Input input;
+    input.target.user = m_day.user;
+    input.target.take(target);
+    input.foods = foods;
+    for (MealSlot slot : allMealSlots) {
+        const auto there = store.meal(m_day.user, input.target.texts.dateText, slot, true);
+        if (!there) {
+            messages.inform(there.error(), MessageIcon::Critical);
+            return;
+        }
+        for (const LoggedFood& food : there.value())
+            input.targetNames[static_cast<int>(slot)] << food.food;
+    }
+    const FoodStore dictionary(database);
+    input.perServing = [&dictionary](const QString& name) -> std::optional<Nutrients> {
+        const auto food = dictionary.find(name);
+        if (!food || !food.value())
+            return std::nullopt;
+        return food.value()->perServing;
+    };
+    const CopyPlan plan = FoodCopy::plan(input);
+    if (!plan.rows.isEmpty()) {
+        // One round of limit questions for the whole copy, on the day as it would be.
+        const auto proceed = FoodLogRoad(database, messages)
+                                 .limitsAccepted(input.target.user, input.target.texts.dateText,
+                                                 plan.added, 1, plan.rows.first().slot);
+        if (!proceed || !*proceed)
+            return;
+        if (auto written = store.addAll(plan.rows); !written) {
+            messages.inform(written.error(), MessageIcon::Critical);
+            return;
+        }
+    }
+    messages.inform(FoodCopy::summary(plan, target), MessageIcon::Information);
+    if (input.target.texts.dateText == m_day.texts.dateText) {
+        for (MealSlot slot : allMealSlots)
+            refillMeal(slot, false);
+    }
+    refreshRecent();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MealSlot.h"
+#include "planner/FoodMatcher.h"
 #include "planner/MealLines.h"
 
 #include <QWidget>
@@ -10,6 +11,9 @@
 class AppContext;
 class QLineEdit;
 class QListWidget;
+class QuickAddBar;
+class RecentFoodsList;
+struct FoodToCopy;
 struct PlannerDay;
 
 namespace Ui {
@@ -38,6 +42,9 @@ public:
     QString pickedFoodLine() const;
     void hideHint();
 
+    // Ctrl+K: the quick-add box takes the keyboard.
+    void focusQuickAdd();
+
     // Store the logged food: a schedule row for the picked food in the meal, from
     // the window's current state (picked line, quantity box, calendar day).
     void PopMorningfood() { storeLoggedFood(MealSlot::Morning); }
@@ -64,7 +71,12 @@ private:
     void refillMeal(MealSlot slot, bool everyRow);
 
     void addToMeal(MealSlot slot);
+    // The add's road for a food and a quantity from anywhere on the tab: the
+    // checks against the meal's lists, the limit questions, the stored row, the
+    // meal's refill; true when the row was stored.
+    bool addFood(MealSlot slot, const QString& picked, const QString& quantity);
     void storeLoggedFood(MealSlot slot);
+    bool storeFood(MealSlot slot, const QString& picked, const QString& quantity);
     void removeFromMeal(MealSlot slot);
     void editQuantity(MealSlot slot);
 
@@ -76,8 +88,22 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Quick add, the recent foods and the copy commands.
+    void setUpQuickAdd();
+    QStringList quickMatches(const QString& typed);
+    void quickAdd(const QString& food, const QString& servings, MealSlot slot);
+    void refreshRecent();
+    // A meal's foods when a slot is given, else the whole day's.
+    void askCopy(std::optional<MealSlot> slot);
+    void copyFoods(const QList<FoodToCopy>& foods, const QDate& target);
+
     std::unique_ptr<Ui::FoodLogTab> m_ui;
     AppContext& m_context;
     PlannerDay& m_day;
     Meal m_meals[3];
+    QuickAddBar* m_quickAdd = nullptr;
+    RecentFoodsList* m_recent = nullptr;
+    // Built at the first key typed after the food lists were filled.
+    std::optional<FoodMatcher> m_matcher;
+    QStringList m_recentFoods;
 };

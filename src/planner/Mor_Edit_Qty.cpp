@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "app/MainModule.h"
 #include "core/Messages.h"
 #include "core/Session.h"
 #include "data/FoodLogStore.h"
@@ -28,6 +29,7 @@ Mor_Edit_Qty::Mor_Edit_Qty(AppContext& context, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::Mor_Edit_Qty>()), m_context(context)
 {
     m_ui->setupUi(this);
+    mainmodule::givePlainDialogFrame(this);
     m_ui->Image1->load(QStringLiteral(":/images/ROSE.svg"));
     connect(m_ui->OKButton, &QPushButton::clicked, this, &Mor_Edit_Qty::update);
     connect(m_ui->CancelButton, &QPushButton::clicked, this, &Mor_Edit_Qty::unloadDialog);
@@ -47,8 +49,11 @@ void Mor_Edit_Qty::formLoad()
         m_user = m_context.session().currentUser().trimmed();
     m_ui->edit_user->setText(m_user);
     m_context.forms().hide(QStringLiteral("AccountInfo"));
-    if (QWidget* main = m_context.forms().find(QStringLiteral("MainProgram")))
+    if (QWidget* main = m_context.forms().find(QStringLiteral("MainProgram"))) {
+        // A dialog of the main window: it stays above it and closes with it.
+        mainmodule::keepAbove(this, main);
         move(main->x() + main->width() / 4, main->y() + main->height() / 4);
+    }
 }
 
 void Mor_Edit_Qty::open(const QString& food, const QDate& day, MealSlot slot)

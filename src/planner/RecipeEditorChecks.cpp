@@ -44,9 +44,11 @@ constexpr NumberBox otherNumbers[] = {
 };
 
 // Name, ingredients and directions, as the add and the update check them.
+// The name and the three required texts count as empty when they hold only
+// blanks: stored trimmed, they would be ''.
 std::optional<RecipeRefusal> checkTexts(const RecipeForm& f, bool focusName)
 {
-    if (f.name.isEmpty()) {
+    if (text::isBlank(f.name)) {
         RecipeRefusal r{QStringLiteral("You must enter the recipe name"), std::nullopt};
         if (focusName)
             r.focus = RecipeField::Name;
@@ -54,11 +56,11 @@ std::optional<RecipeRefusal> checkTexts(const RecipeForm& f, bool focusName)
     }
     if (f.name.size() >= 50)
         return RecipeRefusal{QStringLiteral("Recipe Name is too long"), RecipeField::Name, true};
-    if (f.ingredients.isEmpty())
+    if (text::isBlank(f.ingredients))
         return RecipeRefusal{QStringLiteral("You must enter the ingredients for '") + f.name +
                                  QStringLiteral("'"),
                              RecipeField::Ingredients};
-    if (f.directions.isEmpty())
+    if (text::isBlank(f.directions))
         return RecipeRefusal{
             QStringLiteral("You must enter the directions or instructions to prepare '") + f.name +
                 QStringLiteral("' "),
@@ -68,7 +70,7 @@ std::optional<RecipeRefusal> checkTexts(const RecipeForm& f, bool focusName)
 
 std::optional<RecipeRefusal> checkDescription(const RecipeForm& f)
 {
-    if (f.description.isEmpty())
+    if (text::isBlank(f.description))
         return RecipeRefusal{QStringLiteral("You must enter the description for '") + f.name +
                                  QStringLiteral("' in the 'Description of Recipe:' field"),
                              RecipeField::Description};
@@ -145,7 +147,7 @@ std::optional<RecipeRefusal> checkDelete(const RecipeForm& f)
 {
     if (allEmpty(f))
         return RecipeRefusal{QStringLiteral("You cannot delete empty fields"), RecipeField::Name};
-    if (f.name.isEmpty())
+    if (text::isBlank(f.name))
         return RecipeRefusal{QStringLiteral("Provide the name of the recipe you want to delete"),
                              RecipeField::Name};
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "core/Messages.h"
+#include "core/TextRules.h"
 #include "data/RecipeStore.h"
 #include "planner/PlannerLists.h"
 
@@ -33,11 +34,19 @@ RecipeEditorTab::~RecipeEditorTab() = default;
 void RecipeEditorTab::load(AppContext& context)
 {
     m_context = &context;
-    fillList();
+    m_listFilled = false;
+}
+
+void RecipeEditorTab::showEvent(QShowEvent* event)
+{
+    if (!m_listFilled && m_context)
+        fillList();
+    QWidget::showEvent(event);
 }
 
 void RecipeEditorTab::fillList()
 {
+    m_listFilled = true;
     // A list that cannot be read stays empty.
     const auto names = RecipeStore(m_context->database()).names();
     PlannerLists::fill(m_ui->List_AllRecipe, names.valueOr({}));
@@ -165,14 +174,18 @@ void RecipeEditorTab::addRecipe()
         return;
     const RecipeForm typed = form();
     RecipeStore store(m_context->database());
-    const auto taken = store.nameTaken(typed.name.trimmed());
-    if (!taken) {
-        m_context->messages().inform(taken.error(), MessageIcon::Critical);
-        return;
-    }
-    if (taken.value()) {
-        exclaim(QStringLiteral("Sorry, '") + typed.name + QStringLiteral("' already exist"));
-        return;
+    // A name of blanks names no recipe, not even a '' stored before: the checks
+    // below ask for a name.
+    if (!text::isBlank(typed.name)) {
+        const auto taken = store.nameTaken(typed.name.trimmed());
+        if (!taken) {
+            m_context->messages().inform(taken.error(), MessageIcon::Critical);
+            return;
+        }
+        if (taken.value()) {
+            exclaim(QStringLiteral("Sorry, '") + typed.name + QStringLiteral("' already exist"));
+            return;
+        }
     }
     if (auto refused = RecipeEditorChecks::checkAdd(typed)) {
         refuse(*refused);

@@ -22,9 +22,12 @@ public:
     explicit RecipeEditorTab(QWidget* parent = nullptr);
     ~RecipeEditorTab() override;
 
-    // The window's loading: the tab works on the context's recipes from here on,
-    // and the list of all recipes is filled.
+    // The window's loading: the tab works on the context's recipes from here on;
+    // the list of all recipes is filled when the tab is first shown.
     void load(AppContext& context);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fillList();
@@ -46,4 +49,5 @@ private:
     AppContext* m_context = nullptr;
     // The recipe last shown or updated; the row an update changes.
     QString m_selectedRecipe;
+    bool m_listFilled = false;
 };

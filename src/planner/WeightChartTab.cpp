@@ -42,25 +42,12 @@ WeightChartTab::WeightChartTab(QWidget* parent) : QWidget(parent)
     heading->addWidget(next);
     layout->addLayout(heading);
 
-    m_series = new QLineSeries;
-    m_series->setObjectName(QStringLiteral("weightSeries"));
-    m_series->setName(QStringLiteral("Weight"));
-    m_series->setPointsVisible(true);
-    m_chart = new QChart;
+    // The view comes with an empty chart; the series and the axes, the costly
+    // part, are made when the chart first has points to draw.
+    m_view = new QChartView(this);
+    m_chart = m_view->chart();
     m_chart->setTitle(QStringLiteral("This graph shows the monthly progress of your weight"));
-    m_chart->addSeries(m_series);
     m_chart->legend()->hide();
-    auto* dates = new QBarCategoryAxis;
-    dates->setObjectName(QStringLiteral("dateAxis"));
-    dates->setTitleText(QStringLiteral("Date"));
-    auto* weights = new QValueAxis;
-    weights->setObjectName(QStringLiteral("weightAxis"));
-    weights->setTitleText(QStringLiteral("Weight"));
-    m_chart->addAxis(dates, Qt::AlignBottom);
-    m_chart->addAxis(weights, Qt::AlignLeft);
-    m_series->attachAxis(dates);
-    m_series->attachAxis(weights);
-    m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("MSChart1"));
     m_view->setAccessibleName(QStringLiteral("Monthly Weight Chart"));
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -111,6 +98,27 @@ void WeightChartTab::setMonthLabels(const QDate& date)
     m_year->setText(QString::number(date.year()));
 }
 
+void WeightChartTab::makeSeries()
+{
+    if (m_series)
+        return;
+    m_series = new QLineSeries;
+    m_series->setObjectName(QStringLiteral("weightSeries"));
+    m_series->setName(QStringLiteral("Weight"));
+    m_series->setPointsVisible(true);
+    m_chart->addSeries(m_series);
+    auto* dates = new QBarCategoryAxis;
+    dates->setObjectName(QStringLiteral("dateAxis"));
+    dates->setTitleText(QStringLiteral("Date"));
+    auto* weights = new QValueAxis;
+    weights->setObjectName(QStringLiteral("weightAxis"));
+    weights->setTitleText(QStringLiteral("Weight"));
+    m_chart->addAxis(dates, Qt::AlignBottom);
+    m_chart->addAxis(weights, Qt::AlignLeft);
+    m_series->attachAxis(dates);
+    m_series->attachAxis(weights);
+}
+
 WeightChartTab::Shown WeightChartTab::showRows(const QList<MonthWeight>& rows)
 {
     // The user sees either the chart or one message.
@@ -145,6 +153,7 @@ WeightChartTab::Shown WeightChartTab::showRows(const QList<MonthWeight>& rows)
         }
         points.append(QPointF(static_cast<qreal>(at), weight));
     }
+    makeSeries();
     auto* dateAxis = qobject_cast<QBarCategoryAxis*>(m_chart->axes(Qt::Horizontal).value(0));
     auto* weightAxis = qobject_cast<QValueAxis*>(m_chart->axes(Qt::Vertical).value(0));
     m_series->replace(points);

@@ -35,6 +35,9 @@ signals:
     void monthStepRequested(int months);
 
 private:
+    // The line and its two axes, once.
+    void makeSeries();
+
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
     QLineSeries* m_series = nullptr;

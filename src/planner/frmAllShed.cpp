@@ -22,6 +22,8 @@
 #include "planner/SummaryTab.h"
 #include "planner/WeightChartTab.h"
 
+#include <QPalette>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -54,9 +56,15 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_tabs->addTab(m_recipes, QStringLiteral("Create/Ed&it Recipe"));
     m_tabs->setCurrentIndex(FoodLog);
 
-    // Pale pictures behind five of the pages, sized with the tab control.
+    // Pale pictures behind five of the pages, sized with the tab control. The
+    // pages take the colour the pictures end in, so below and right of a
+    // picture the page goes on in the same colour.
     QWidget* const pages[] = {m_foodLog, m_bodyInfo, m_summary, m_weightChart, m_calendar};
     for (int i = 0; i < 5; ++i) {
+        QPalette base = pages[i]->palette();
+        base.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xEC));
+        pages[i]->setPalette(base);
+        pages[i]->setAutoFillBackground(true);
         auto* picture =
             new SvgPicture(QStringLiteral(":/images/planner_bg%1.svg").arg(i + 1), pages[i]);
         picture->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -66,25 +74,24 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     }
 
     connect(m_foodLog, &FoodLogTab::takeCalendarDayRequested, this, &frmAllShed::takeCalendarDay);
-    connect(m_foodLog, &FoodLogTab::displayAllRequested, this, [this] { fillFoodLists(false); });
+    // The food editor's list is filled when its tab is shown.
+    connect(m_foodLog, &FoodLogTab::displayAllRequested, this,
+            [this] { fillFoodLists(false, false); });
     connect(m_foodLog, &FoodLogTab::mealChanged, m_calendar, &CalendarTab::setMeal);
+    // Ctrl+K from anywhere in the planner: the food log's quick-add box.
+    auto* quickAdd = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    quickAdd->setObjectName(QStringLiteral("QuickAddKey"));
+    quickAdd->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(quickAdd, &QShortcut::activated, this, [this] {
+        m_tabs->setCurrentWidget(m_foodLog);
+        m_foodLog->focusQuickAdd();
+    });
     connect(m_calendar, &CalendarTab::takeCalendarDayRequested, this, &frmAllShed::takeCalendarDay);
     connect(m_calendar, &CalendarTab::measurementsSaved, this, [this] { loadChart(); });
     connect(m_weightChart, &WeightChartTab::monthStepRequested, this, &frmAllShed::stepMonth);
     connect(m_bodyInfo, &BodyInfoTab::bmiInfoRequested, this,
             [this] { m_context.forms().show(QStringLiteral("frmBMI")); });
-    connect(m_calendar, &CalendarTab::dateClicked, this, [this] {
-        takeCalendarDay();
-        m_calendar->loadNotes();
-        const auto day = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
-        if (day)
-            m_calendar->showMeasurements(day.value());
-        FoodLogStore log(m_context.database());
-        for (MealSlot slot : allMealSlots) {
-            const auto foods = log.meal(m_day.user, m_day.texts.dateText, slot);
-            m_calendar->setMeal(slot, MealLines::of(foods.valueOr({})).visible);
-        }
-    });
+    connect(m_calendar, &CalendarTab::dayPicked, this, &frmAllShed::loadPickedDay);
 }
 
 frmAllShed::~frmAllShed()
@@ -109,23 +116,33 @@ void frmAllShed::formLoad()
     m_calendar->setSelectedDate(m_context.clock().today());
     setDayLabels();
     m_foodLog->resetSearch();
+    // What no one sees yet is made or filled when its tab is first shown: the
+    // recipe list, the editor's lists and the chart.
     m_recipes->load(m_context);
     m_foodEditor->styleFoodList();
-    fillFoodLists(true);
+    fillFoodLists(true, false);
     takeCalendarDay();
-    m_calendar->loadNotes();
+    // One read of the day's row serves the notes, the boxes and the body figures.
+    const auto dayRow = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
+    if (dayRow)
+        m_calendar->showNotes(m_day.texts.dateText, dayRow.value());
     fillMeals();
     const auto profile = AccountStore(m_context.database()).find(m_day.user);
     if (profile)
         m_bodyInfo->showInitial(profile.value());
-    loadDayFigures();
+    if (dayRow)
+        showDayFigures(dayRow.value());
     m_foodLog->fillCategoryBox();
     m_foodEditor->load(m_context);
-    connect(m_foodEditor, &FoodEditorTab::dictionaryChanged, this, [this] { fillFoodLists(true); });
+    connect(m_foodEditor, &FoodEditorTab::dictionaryChanged, this,
+            [this] { fillFoodLists(true, true); });
     m_foodLog->setQuantities(QStringLiteral("1"));
     showPanels(true);
     showDayTotals();
-    const std::optional<qsizetype> monthRows = loadChart();
+    // The chart reads its month when its tab is shown; the nudge needs to know
+    // only whether the month has a row.
+    const auto monthHasRow = CalendarStore(m_context.database())
+                                 .hasMonthRow(m_day.user, m_day.date.month(), m_day.date.year());
 
     m_shownTab = m_tabs->currentIndex();
     connect(m_tabs, &QTabWidget::currentChanged, this, &frmAllShed::tabChanged,
@@ -133,7 +150,7 @@ void frmAllShed::formLoad()
 
     // The weight nudge: no row this month. The first opening only marks the
     // account as seen; later ones bring the user to the weight box.
-    if (monthRows == 0 && profile && profile.value()) {
+    if (monthHasRow && !monthHasRow.value() && profile && profile.value()) {
         if (profile.value()->loginstatus == QLatin1String("Y")) {
             (void)AccountStore(m_context.database())
                 .setLoginStatus(m_day.user, QStringLiteral("N"));
@@ -178,16 +195,23 @@ void frmAllShed::SSTab1_Click(int previousTab)
     m_foodLog->resetSearch();
     setDayLabels();
     m_foodEditor->styleFoodList();
-    fillFoodLists(true);
+    fillFoodLists(true, m_tabs->currentIndex() == FoodEditor);
     repaint();
     takeCalendarDay();
     // Notes belong to their day: a day moved by the chart's month buttons has
     // its own notes, which typed notes of the old day must not overwrite.
-    if (m_calendar->notesDateText() != m_day.texts.dateText)
-        m_calendar->loadNotes();
-    loadDayFigures();
+    const bool notesOfAnotherDay = m_calendar->notesDateText() != m_day.texts.dateText;
+    const auto dayRow = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
+    if (!dayRow) {
+        showUnreadDay(dayRow.error());
+    } else {
+        if (notesOfAnotherDay)
+            m_calendar->showNotes(m_day.texts.dateText, dayRow.value());
+        showDayFigures(dayRow.value());
+    }
     fillMeals();
-    loadChart();
+    if (m_tabs->currentIndex() == WeightAnalyzer)
+        loadChart();
     showPanels(false);
     showDayTotals();
     if (m_tabs->currentIndex() == Calendar)
@@ -230,15 +254,17 @@ void frmAllShed::setDayLabels()
     m_weightChart->setMonthLabels(m_calendar->selectedDate());
 }
 
-void frmAllShed::fillFoodLists(bool emptyAfterHeader)
+void frmAllShed::fillFoodLists(bool emptyAfterHeader, bool editorToo)
 {
     const auto foods =
         FoodStore(m_context.database()).namesByCategory(FoodListBuilder::categories());
     const QList<QStringList> names = foods.valueOr({});
     m_foodLog->setFoodList(
         FoodListBuilder::whole(names, FoodListBuilder::Target::FoodLog, emptyAfterHeader));
-    m_foodEditor->setFoodList(
-        FoodListBuilder::whole(names, FoodListBuilder::Target::Editor, emptyAfterHeader));
+    if (editorToo) {
+        m_foodEditor->setFoodList(
+            FoodListBuilder::whole(names, FoodListBuilder::Target::Editor, emptyAfterHeader));
+    }
 }
 
 void frmAllShed::fillMeals()
@@ -258,14 +284,40 @@ void frmAllShed::showDayTotals()
     m_summary->showTotals(DayTotals::texts(sums.valueOr({})));
 }
 
-void frmAllShed::loadDayFigures()
+void frmAllShed::showDayFigures(const std::optional<CalendarDay>& day)
 {
-    const auto day = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
-    if (!day)
-        return;
-    m_calendar->showMeasurements(day.value());
-    m_bodyInfo->showCurrent(day.value());
+    m_calendar->showMeasurements(m_day.texts.dateText, day);
+    m_bodyInfo->showCurrent(day);
     m_bodyInfo->showPercentageChange();
+}
+
+void frmAllShed::showUnreadDay(const QString& error)
+{
+    // Nothing of the day shown before may stay under the new day's date, where
+    // a save would write it.
+    m_calendar->showUnreadDay();
+    m_bodyInfo->clearCurrent();
+    m_context.messages().inform(error, MessageIcon::Critical);
+}
+
+void frmAllShed::loadPickedDay()
+{
+    takeCalendarDay();
+    if (m_calendar->holdsDay(m_day.texts.dateText))
+        return;
+    const auto dayRow = CalendarStore(m_context.database()).day(m_day.user, m_day.texts.dateText);
+    if (!dayRow) {
+        showUnreadDay(dayRow.error());
+    } else {
+        m_calendar->showNotes(m_day.texts.dateText, dayRow.value());
+        m_calendar->showMeasurements(m_day.texts.dateText, dayRow.value());
+    }
+    // The calendar's meal lists; the food log's follow at the next tab change.
+    FoodLogStore log(m_context.database());
+    for (MealSlot slot : allMealSlots) {
+        const auto foods = log.meal(m_day.user, m_day.texts.dateText, slot);
+        m_calendar->setMeal(slot, MealLines::of(foods.valueOr({})).visible);
+    }
 }
 
 void frmAllShed::showPanels(bool bodyFrames)

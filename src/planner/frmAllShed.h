@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormWindow.h"
+#include "data/CalendarStore.h"
 #include "planner/PlannerDay.h"
 
 #include <QList>
@@ -63,13 +64,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fillFoodLists(bool emptyAfterHeader);
+    // Both food lists from one read; the editor's only when it is to be seen.
+    void fillFoodLists(bool emptyAfterHeader, bool editorToo);
     void fillMeals();
     void showDayTotals();
     void setDayLabels();
     void tabChanged(int index);
     // The day's row into the Calendar tab's boxes and the Body Information tab.
-    void loadDayFigures();
+    void showDayFigures(const std::optional<CalendarDay>& day);
+    // The day's row could not be read: its boxes and figures are emptied and the
+    // failure is shown.
+    void showUnreadDay(const QString& error);
+    // The calendar's day into the Calendar tab, unless the tab holds it already:
+    // notes, measurements and the day's meals.
+    void loadPickedDay();
     // The measurement panels for the user's sex; with bodyFrames, the Body
     // Information frames too.
     void showPanels(bool bodyFrames);

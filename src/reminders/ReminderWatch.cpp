@@ -50,6 +50,19 @@ std::optional<MealSlot> checkMeals(const QDateTime& now, int popstatus, const La
     return slot;
 }
 
+QList<QTime> skippedMinutes(const QDateTime& now)
+{
+    const QDateTime before = now.addSecs(-60);
+    const int jump = now.offsetFromUtc() - before.offsetFromUtc();
+    if (jump <= 0 || before.date() != now.date())
+        return {};
+    const QTime thisMinute(now.time().hour(), now.time().minute());
+    QList<QTime> minutes;
+    for (int back = jump; back > 0; back -= 60)
+        minutes << thisMinute.addSecs(-back);
+    return minutes;
+}
+
 ReminderWatch::ReminderWatch(Database& database, const Clock& clock)
     : m_store(database), m_clock(clock)
 {}
@@ -74,8 +87,28 @@ std::optional<Reminder> ReminderWatch::checkTick()
     Reminder reminder;
 
     // A failed read during a tick reminds of nothing; the next tick asks again.
-    if (auto rows = m_store.exercisesAt(m_user, now.date(), now.time()))
-        reminder.exercises = checkExercises(m_user.popstatus, rows.value());
+    // A minute is reminded once a day: when the clock is put back, the hour
+    // that comes twice is not reminded twice. When it is put forward, the
+    // minutes it skipped are reminded at the first minute after the gap.
+    if (m_remindedDay != now.date()) {
+        m_remindedDay = now.date();
+        m_remindedMinutes.clear();
+    }
+    QList<QTime> minutes = skippedMinutes(now);
+    minutes << QTime(now.time().hour(), now.time().minute());
+    QStringList remindedNow;
+    for (const QTime& minute : std::as_const(minutes)) {
+        const QString key = minute.toString(QStringLiteral("HH:mm"));
+        if (m_remindedMinutes.contains(key))
+            continue;
+        if (auto rows = m_store.exercisesAt(m_user, now.date(), minute)) {
+            const QStringList lines = checkExercises(m_user.popstatus, rows.value());
+            if (!lines.isEmpty()) {
+                reminder.exercises << lines;
+                remindedNow << key;
+            }
+        }
+    }
 
     if (const std::optional<MealSlot> slot = checkMeals(now, m_user.popstatus, m_lastMeal)) {
         auto foods = m_store.mealFoods(m_user.username, daytext::dateText(now.date()), *slot);
@@ -87,6 +120,8 @@ std::optional<Reminder> ReminderWatch::checkTick()
 
     if (reminder.exercises.isEmpty() && reminder.foods.isEmpty())
         return std::nullopt;
+    for (const QString& key : std::as_const(remindedNow))
+        m_remindedMinutes.insert(key);
     m_state = State::Showing;
     return reminder;
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -33,6 +34,11 @@ QStringList checkExercises(int popstatus, const QList<PlannedExercise>& atThisMi
 // it is not the meal reminded last on this same day. Whether a reminder comes
 // depends on that meal holding foods today.
 std::optional<MealSlot> checkMeals(const QDateTime& now, int popstatus, const LastMeal& last);
+
+// The local minutes the clock skipped when it was put forward within the last
+// minute before now (2:00 to 2:59 at 3:00 on a spring morning); none on any
+// other minute.
+QList<QTime> skippedMinutes(const QDateTime& now);
 
 // What one reminder shows.
 struct Reminder {
@@ -81,6 +87,9 @@ private:
     LastMeal m_lastMeal;
     QDateTime m_startTime;
     qint64 m_nameCheckedMinute = -1;
+    // The planned minutes ("HH:mm") already reminded today.
+    QDate m_remindedDay;
+    QSet<QString> m_remindedMinutes;
 };
 
 } // namespace reminders

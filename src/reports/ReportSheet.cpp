@@ -4,6 +4,8 @@
 #include "reports/ExerciseReport.h"
 #include "reports/FoodReport.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -94,8 +96,16 @@ ReportSheet food(const FoodReport& report)
         table.columns << SheetColumn{QString::fromLatin1(column.heading),
                                      QString::fromLatin1(column.unit), 9, true};
     table.rows.reserve(report.days.size() * 8);
+    // The same values come back day after day: each is written out once.
+    QHash<double, QString> written;
+    auto cell = [&written](double value) {
+        auto it = written.constFind(value);
+        if (it == written.constEnd())
+            it = written.insert(value, number(value));
+        return *it;
+    };
     for (const FoodReportDay& day : report.days) {
-        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}};
+        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}, {}};
         bool firstRow = true;
         MealSlot slot = MealSlot::Morning;
         for (const FoodReportRow& row : day.rows) {
@@ -105,13 +115,13 @@ ReportSheet food(const FoodReport& report)
             slot = row.slot;
             QStringList cells{newMeal ? mealName(row.slot) : QString(), row.food, row.amount};
             for (const NutrientColumn& column : nutrientColumns)
-                cells << number(row.totals.*column.value);
-            table.rows << SheetRow{SheetRow::Kind::Item, cells};
+                cells << cell(row.totals.*column.value);
+            table.rows << SheetRow{SheetRow::Kind::Item, cells, mealName(row.slot)};
         }
         QStringList totals{QStringLiteral("Day total"), QString(), QString()};
         for (const NutrientColumn& column : nutrientColumns)
-            totals << number(day.totals.*column.value);
-        table.rows << SheetRow{SheetRow::Kind::Total, totals};
+            totals << cell(day.totals.*column.value);
+        table.rows << SheetRow{SheetRow::Kind::Total, totals, {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, table};
 
@@ -128,7 +138,8 @@ ReportSheet food(const FoodReport& report)
         summary.rows << SheetRow{SheetRow::Kind::Item,
                                  {QString::fromLatin1(column.caption),
                                   withUnit(number(report.totals.*column.value), column),
-                                  withUnit(average(averages.*column.value), column)}};
+                                  withUnit(average(averages.*column.value), column)},
+                                 {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, summary};
     return sheet;
@@ -147,9 +158,9 @@ ReportSheet exercise(const ExerciseReport& report)
     table.columns = {{QStringLiteral("Time"), {}, 1, false},
                      {QStringLiteral("Exercise"), {}, 4, false}};
     for (const ExerciseReportDay& day : report.days) {
-        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}};
+        table.rows << SheetRow{SheetRow::Kind::Day, {dayText(day.day)}, {}};
         for (const ExerciseReportRow& row : day.rows)
-            table.rows << SheetRow{SheetRow::Kind::Item, {row.time, row.exercise}};
+            table.rows << SheetRow{SheetRow::Kind::Item, {row.time, row.exercise}, {}};
     }
     sheet.blocks << SheetBlock{SheetBlock::Kind::Table, {}, table};
     const int count = report.exerciseCount();

@@ -23,6 +23,9 @@ struct SheetRow {
     enum class Kind { Item, Day, Total };
     Kind kind = Kind::Item;
     QStringList cells; // a day row has one cell
+    // The group an item belongs to (its meal), named in the first cell of the
+    // group's first item only; a page that opens inside the group names it again.
+    QString section;
 };
 
 struct SheetTable {

@@ -11,6 +11,9 @@
 #include "reports/ReportPreview.h"
 #include "reports/ReportSheet.h"
 
+#include <functional>
+#include <memory>
+
 namespace reports {
 
 bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const QDate& last,
@@ -18,25 +21,32 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
 {
     const ReportStore store(context.database());
     ReportSheet sheet;
-    QString csv;
+    // The CSV text is made when it is saved: most previews are only looked at.
+    std::function<QString()> csv;
     if (kind == ReportKind::Food) {
         auto rows = store.foods(user, first, last);
         if (!rows) {
             context.messages().inform(rows.error(), MessageIcon::Critical, QStringLiteral("Error"));
             return false;
         }
-        const FoodReport report = FoodReport::build(user, first, last, rows.value());
-        sheet = reportsheet::food(report);
-        csv = reportcsv::food(report);
+        auto report =
+            std::make_shared<const FoodReport>(FoodReport::build(user, first, last, rows.value()));
+        sheet = reportsheet::food(*report);
+        csv = [report] {
+            return reportcsv::food(*report);
+        };
     } else {
         auto rows = store.exercises(user, first, last);
         if (!rows) {
             context.messages().inform(rows.error(), MessageIcon::Critical, QStringLiteral("Error"));
             return false;
         }
-        const ExerciseReport report = ExerciseReport::build(user, first, last, rows.value());
-        sheet = reportsheet::exercise(report);
-        csv = reportcsv::exercise(report);
+        auto report = std::make_shared<const ExerciseReport>(
+            ExerciseReport::build(user, first, last, rows.value()));
+        sheet = reportsheet::exercise(*report);
+        csv = [report] {
+            return reportcsv::exercise(*report);
+        };
     }
 
     // One preview at a time: a new report replaces the one shown.
@@ -45,7 +55,7 @@ bool RunReport(AppContext& context, ReportKind kind, const QDate& first, const Q
     auto* preview = dynamic_cast<ReportPreview*>(forms.load(ReportPreview::windowName()));
     if (!preview)
         return false;
-    preview->setReport(kind, std::move(sheet), csv, fileStem(kind, first, last));
+    preview->setReport(kind, std::move(sheet), std::move(csv), fileStem(kind, first, last));
     forms.show(ReportPreview::windowName());
     return true;
 }

@@ -43,6 +43,12 @@ void UnitConvertersTest::height_data()
                                       << "";
     QTest::newRow("two points") << "1.2.3" << Outcome::NotANumber << ""
                                 << "";
+    // Past what a whole number carries: refused, never a wrapped or clamped figure.
+    QTest::newRow("long digit string") << QString(40, u'9') << Outcome::NotANumber << ""
+                                       << "";
+    QTest::newRow("negative long digit string")
+        << "-" + QString(40, u'9') << Outcome::NotANumber << ""
+        << "";
 }
 
 void UnitConvertersTest::height()
@@ -72,6 +78,9 @@ void UnitConvertersTest::waist_data()
     QTest::newRow("nothing") << "" << Outcome::NoDigit << "";
     QTest::newRow("5a") << "5a" << Outcome::NotANumber << "";
     QTest::newRow("1.2.3") << "1.2.3" << Outcome::NotANumber << "";
+    QTest::newRow("long digit string") << QString(40, u'9') << Outcome::NotANumber << "";
+    QTest::newRow("just past 2^53 inches") << "22878286107042200" << Outcome::NotANumber << "";
+    QTest::newRow("310 digits: infinity") << QString(310, u'9') << Outcome::NotANumber << "";
 }
 
 void UnitConvertersTest::waist()
@@ -99,6 +108,9 @@ void UnitConvertersTest::weight_data()
     QTest::newRow("nothing") << "" << Outcome::NoDigit << "";
     QTest::newRow("5a") << "5a" << Outcome::NotANumber << "";
     QTest::newRow("1.2.3") << "1.2.3" << Outcome::NotANumber << "";
+    QTest::newRow("long digit string") << QString(40, u'9') << Outcome::NotANumber << "";
+    QTest::newRow("negative long digit string")
+        << "-" + QString(40, u'9') << Outcome::NotANumber << "";
 }
 
 void UnitConvertersTest::weight()

@@ -6,6 +6,9 @@
 #include "support/TestApp.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,7 +55,25 @@ class TestFirstRun final : public QObject {
 
 private slots:
     void agreeCreateAndLandLoggedIn();
+    void agreementNamesTheDataFolder();
 };
+
+void TestFirstRun::agreementNamesTheDataFolder()
+{
+    TestApp app;
+    app.forms().load(QStringLiteral("Intro"));
+    app.forms().find<Intro>(QStringLiteral("Intro"))->Timer1_Timer();
+    TestApp::settle();
+    auto* text = app.control<QLabel>(QStringLiteral("disclaimer"), QStringLiteral("Label1"));
+    QVERIFY(text && text->isVisible());
+    // The folder the database lives in, whichever it is, and not a folder it might be in.
+    const QString folder =
+        QDir::toNativeSeparators(QFileInfo(app.folder().path()).absoluteFilePath());
+    QVERIFY2(
+        text->text().contains(QStringLiteral("\"Nutrova.mdb\" in the folder \"%1\"").arg(folder)),
+        qPrintable(text->text()));
+    QVERIFY(!text->text().contains(QStringLiteral("program's folder")));
+}
 
 void TestFirstRun::agreeCreateAndLandLoggedIn()
 {

@@ -4,6 +4,8 @@
 #include "app/MainProgram.h"
 #include "app/ProgramExit.h"
 #include "app/bgForm.h"
+#include "data/DatabaseFile.h"
+#include "support/AsNobody.h"
 #include "support/TestApp.h"
 
 #include <QAction>
@@ -75,6 +77,7 @@ private slots:
     void menuScreenLivesInTheMainArea();
     void menuScreenAnswersTheKeyboard_data();
     void menuScreenAnswersTheKeyboard();
+    void readOnlyDatabaseKeepsItsBannerInSight();
 
 private:
     MainProgram* logIn(const QString& user, const QString& plain);
@@ -365,6 +368,38 @@ void TestMainProgram::menuScreenLivesInTheMainArea()
                  ->isChecked());
     QVERIFY(app.control<QCheckBox>(QStringLiteral("frmOptions"), QStringLiteral("chkMusic"))
                 ->isChecked());
+}
+
+void TestMainProgram::readOnlyDatabaseKeepsItsBannerInSight()
+{
+    {
+        MainProgram writable(m_app->context());
+        QVERIFY(!writable.findChild<QLabel*>(QStringLiteral("ReadOnlyBanner")));
+    }
+    TempProgramFolder folder;
+    folder.close();
+    QVERIFY(QFile::setPermissions(folder.filePath(Database::fileName()),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                      QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
+    std::unique_ptr<Database> database;
+    {
+        AsNobody nobody;
+        auto opened = Database::open(folder.path());
+        QVERIFY2(opened, opened ? "" : qPrintable(opened.error()));
+        database = std::move(opened.value());
+    }
+    QVERIFY(databasefile::isReadOnly(*database));
+    RecordingMessages messages;
+    FixedClock clock(QDateTime(QDate(2006, 1, 5), QTime(10, 0)));
+    Session session;
+    AppContext context(*database, messages, clock, session, folder.path());
+    MainProgram main(context);
+    auto* banner = main.findChild<QLabel*>(QStringLiteral("ReadOnlyBanner"));
+    QVERIFY(banner);
+    QCOMPARE(banner->text(), QStringLiteral("Read only: changes cannot be saved"));
+    QCOMPARE(banner->accessibleName(), banner->text());
+    QCOMPARE(banner->toolTip(), databasefile::readOnlyNotice(*database));
 }
 
 QTEST_MAIN(TestMainProgram)

@@ -57,9 +57,11 @@ private slots:
     void newDatesRowNumberIsKnown();
     void reopenKeepsRows();
     void olderVersionIsMigrated();
+    void twinExercisesOfAnOlderFileStay();
+    void rowsUnderAnOldNameFollowTheirAccount();
     void foreignFilesAreRefusedUntouched_data();
     void foreignFilesAreRefusedUntouched();
-    void zeroByteFileBecomesFresh();
+    void zeroByteFileIsLeftAsItIs();
     void killedWriterLosesNoCommittedRow();
     void failedTransactionWritesNothing();
 };
@@ -302,7 +304,9 @@ void DatabaseTest::olderVersionIsMigrated()
     QVERIFY(folder.exec("INSERT INTO UserInfo (username) VALUES ('amy')"));
     // Take the file back to version 1: tables only.
     for (const char* drop :
-         {"DROP VIEW ExerciseSchd", "DROP INDEX UserInfo_username", "DROP INDEX schedule_user_date",
+         {"DROP TRIGGER Dates_one_per_day_insert", "DROP TRIGGER Dates_one_per_day_update",
+          "DROP INDEX Dates_user_day_exercise", "DROP VIEW ExerciseSchd",
+          "DROP INDEX UserInfo_username", "DROP INDEX schedule_user_date",
           "DROP INDEX schedule_user_repdate", "DROP INDEX food_name", "DROP INDEX food_type_name",
           "DROP INDEX recipes_name", "DROP INDEX calender_user_date", "DROP INDEX choices_cat_name",
           "DROP INDEX Dates_user_date", "DROP INDEX Dates_user_repdate", "DROP INDEX tTime_dID",
@@ -315,6 +319,67 @@ void DatabaseTest::olderVersionIsMigrated()
     QCOMPARE(scalar(folder.database(), "SELECT COUNT(*) FROM tips").toInt(), 28);
     QVERIFY(!folder.exec("INSERT INTO UserInfo (username) VALUES ('AMY')")); // unique again
     QCOMPARE(scalar(folder.database(), "SELECT COUNT(*) FROM ExerciseSchd").toInt(), 0);
+}
+
+void DatabaseTest::twinExercisesOfAnOlderFileStay()
+{
+    // A version 2 file could hold one exercise twice on a day, each with its own time.
+    TempProgramFolder folder;
+    for (const char* statement :
+         {"DROP TRIGGER Dates_one_per_day_insert", "DROP TRIGGER Dates_one_per_day_update",
+          "DROP INDEX Dates_user_day_exercise",
+          "INSERT INTO Dates (dID, dDate, dRepDate, cID, uID, username) VALUES "
+          "(1, '2006-01-05', '2006-01-05', 19, 1, 'amy'), "
+          "(2, '2006-01-05', '2006-01-05', 19, 1, 'amy')",
+          "INSERT INTO tTime (tTime, tRepTime, cID, dID) VALUES "
+          "('8:00 AM', '08:00:00', 19, 1), ('7:30 PM', '19:30:00', 19, 2)",
+          "PRAGMA user_version = 2"})
+        QVERIFY2(folder.exec(QString::fromLatin1(statement)), statement);
+    QVERIFY(folder.reopen());
+    QCOMPARE(folder.database().userVersion(), Database::schemaVersion);
+    // Both stay with their times; a third cannot join them.
+    QCOMPARE(scalar(folder.database(), "SELECT group_concat(tTime, '|') FROM "
+                                       "(SELECT tTime FROM ExerciseSchd ORDER BY dID)")
+                 .toString(),
+             QStringLiteral("8:00 AM|7:30 PM"));
+    QVERIFY(!folder.exec("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) VALUES "
+                         "('2006-01-05', '2006-01-05', 19, 1, 'amy')"));
+    QVERIFY(folder.exec("DELETE FROM Dates WHERE dID = 2"));
+    QCOMPARE(scalar(folder.database(), "SELECT COUNT(*) FROM Dates").toInt(), 1);
+    // The day is found by the account's number through the new index.
+    QSqlQuery plan(folder.database().connection());
+    QVERIFY(plan.exec("EXPLAIN QUERY PLAN SELECT dID FROM Dates WHERE uID = 1 AND "
+                      "dDate = '2006-01-05'"));
+    QString detail;
+    while (plan.next())
+        detail += plan.value(3).toString();
+    QVERIFY2(detail.contains("Dates_user_day_exercise"), qPrintable(detail));
+}
+
+void DatabaseTest::rowsUnderAnOldNameFollowTheirAccount()
+{
+    // A version 2 scheduler kept the name it opened with: after a rename it stored
+    // rows under the old name, which a later account may have taken.
+    TempProgramFolder folder;
+    for (const char* statement :
+         {"DROP TRIGGER Dates_one_per_day_insert", "DROP TRIGGER Dates_one_per_day_update",
+          "DROP INDEX Dates_user_day_exercise",
+          "INSERT INTO UserInfo (UserID, username) VALUES (1, 'anna'), (2, 'ann')",
+          "INSERT INTO Dates (dDate, dRepDate, cID, uID, username) VALUES "
+          "('2006-01-05', '2006-01-05', 19, 1, 'ann'), ('2006-01-05', '2006-01-05', 25, 2, 'ann'), "
+          "('2006-01-06', '2006-01-06', 19, 1, 'anna'), ('2006-01-06', '2006-01-06', 19, 0, "
+          "'ann'), "
+          "('2006-01-07', '2006-01-07', 19, 7, 'gone')",
+          "PRAGMA user_version = 2"})
+        QVERIFY2(folder.exec(QString::fromLatin1(statement)), statement);
+    QVERIFY(folder.reopen());
+    QSqlQuery q(folder.database().connection());
+    QVERIFY(q.exec("SELECT uID, username FROM Dates ORDER BY dID"));
+    QStringList rows;
+    while (q.next())
+        rows << q.value(0).toString() + u'|' + q.value(1).toString();
+    // A row of no known account keeps its name.
+    QCOMPARE(rows, (QStringList{"1|anna", "2|ann", "1|anna", "0|ann", "7|gone"}));
 }
 
 void DatabaseTest::foreignFilesAreRefusedUntouched_data()
@@ -365,15 +430,21 @@ void DatabaseTest::foreignFilesAreRefusedUntouched()
     QCOMPARE(digestOfFolder(dir.path()), before);
 }
 
-void DatabaseTest::zeroByteFileBecomesFresh()
+// An empty file is most likely a database that lost its bytes: it is reported,
+// not silently replaced by a new one (which would greet the person as a first run).
+void DatabaseTest::zeroByteFileIsLeftAsItIs()
 {
     QTemporaryDir dir;
     QFile f(dir.filePath(Database::fileName()));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
     auto opened = Database::open(dir.path());
-    QVERIFY2(opened.ok(), opened.ok() ? "" : qPrintable(opened.error()));
-    QCOMPARE(scalar(*opened.value(), "SELECT COUNT(*) FROM tips").toInt(), 28);
+    QVERIFY(!opened.ok());
+    QVERIFY2(opened.error().contains(QStringLiteral("is empty (0 bytes)")),
+             qPrintable(opened.error()));
+    QCOMPARE(QFileInfo(f.fileName()).size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{Database::fileName()});
 }
 
 void DatabaseTest::killedWriterLosesNoCommittedRow()

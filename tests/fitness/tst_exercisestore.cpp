@@ -1,6 +1,8 @@
+#include "core/DayText.h"
 #include "data/ExerciseStore.h"
 #include "support/TempProgramFolder.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -44,6 +46,8 @@ private slots:
     void scheduleWritesBothRows();
     void dayIsTheUsersInAddedOrder();
     void removeTakesExactlyItsRows();
+    void oneRowPerUserDayAndExercise_data();
+    void oneRowPerUserDayAndExercise();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
 };
@@ -105,14 +109,14 @@ void ExerciseStoreTest::dayIsTheUsersInAddedOrder()
     QVERIFY(store.schedule(entry("bob", 2, day, 25, "6:00 AM")));
     QVERIFY(store.schedule(entry("ann", 1, day, 19, "8:00 AM")));
     QVERIFY(store.schedule(entry("ann", 1, day.addDays(1), 15, "8:00 AM")));
-    const auto ann = store.day("ann", 1, day);
+    const auto ann = store.day(1, day);
     QVERIFY(ann);
     QCOMPARE(ann->size(), 2);
     QCOMPARE(ann->at(0).name, QStringLiteral("Double Knee Hug"));
     QCOMPARE(ann->at(0).time, QStringLiteral("9:00 PM"));
     QCOMPARE(ann->at(1).name, QStringLiteral("Butterfly Stretch"));
     QCOMPARE(ann->at(1).cId, 19);
-    const auto bob = store.day("BOB", 2, day); // log-in names ignore letter case
+    const auto bob = store.day(2, day);
     QVERIFY(bob);
     QCOMPARE(bob->size(), 1);
     QCOMPARE(bob->first().time, QStringLiteral("6:00 AM"));
@@ -129,6 +133,57 @@ void ExerciseStoreTest::removeTakesExactlyItsRows()
     QVERIFY(store.remove(gone.value()));
     QCOMPARE(rowsOf(folder.database(), "SELECT dID FROM Dates"), QString::number(keep.value()));
     QCOMPARE(rowsOf(folder.database(), "SELECT dID FROM tTime"), QString::number(keep.value()));
+}
+
+void ExerciseStoreTest::oneRowPerUserDayAndExercise_data()
+{
+    QTest::addColumn<qint64>("userId");
+    QTest::addColumn<QString>("username");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<qint64>("cId");
+    QTest::addColumn<bool>("stored");
+    const QDate day(2006, 1, 5);
+    QTest::newRow("same user, day and exercise")
+        << qint64(1) << "ann" << day << qint64(19) << false;
+    // The account is its UserID: a row under another name is still the same account's.
+    QTest::newRow("same account under a new name")
+        << qint64(1) << "anna" << day << qint64(19) << false;
+    QTest::newRow("another day") << qint64(1) << "ann" << day.addDays(1) << qint64(19) << true;
+    QTest::newRow("another exercise") << qint64(1) << "ann" << day << qint64(25) << true;
+    QTest::newRow("another user") << qint64(2) << "bob" << day << qint64(19) << true;
+}
+
+void ExerciseStoreTest::oneRowPerUserDayAndExercise()
+{
+    QFETCH(qint64, userId);
+    QFETCH(QString, username);
+    QFETCH(QDate, day);
+    QFETCH(qint64, cId);
+    QFETCH(bool, stored);
+    TempProgramFolder folder;
+    ExerciseStore store(folder.database());
+    QVERIFY(store.schedule(entry("ann", 1, QDate(2006, 1, 5), 19, "8:00 AM")));
+
+    const auto second = store.schedule(entry(username, userId, day, cId, "7:30 PM"));
+    QCOMPARE(bool(second), stored);
+    if (!stored)
+        QCOMPARE(second.error(), ExerciseStore::duplicateText());
+    QCOMPARE(rowsOf(folder.database(), "SELECT COUNT(*) FROM Dates"), stored ? "2" : "1");
+    QCOMPARE(rowsOf(folder.database(), "SELECT COUNT(*) FROM tTime"), stored ? "2" : "1");
+
+    // No road past the store breaks the rule either.
+    QSqlQuery q(folder.database().connection());
+    q.prepare("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) VALUES (?, ?, ?, ?, ?)");
+    for (const QVariant& v : {QVariant(daytext::dateValue(day)), QVariant(daytext::dateValue(day)),
+                              QVariant(cId), QVariant(userId), QVariant(username)})
+        q.addBindValue(v);
+    QVERIFY(!q.exec());
+    QVERIFY(q.lastError().text().contains(ExerciseStore::duplicateText()));
+    QSqlQuery move(folder.database().connection());
+    QVERIFY(move.exec("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) "
+                      "VALUES ('2006-02-01', '2006-02-01', 19, 1, 'ann')"));
+    QVERIFY(!move.exec("UPDATE Dates SET dDate = '2006-01-05' WHERE dDate = '2006-02-01'"));
+    QVERIFY(move.exec("UPDATE Dates SET username = 'anna' WHERE uID = 1")); // a rename
 }
 
 void ExerciseStoreTest::failedWriteLeavesNothing_data()

@@ -1,4 +1,4 @@
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QtTest>
 
@@ -78,6 +78,9 @@ void ExerciseTimeTest::notATime_data()
     QTest::newRow("minutes 60") << "7:60 PM";
     QTest::newRow("no blank") << "7:30PM";
     QTest::newRow("lower case") << "7:30 pm";
+    QTest::newRow("final line break") << "2:59 AM\n";
+    QTest::newRow("leading line break") << "\n2:59 AM";
+    QTest::newRow("blank after") << "2:59 AM ";
 }
 
 void ExerciseTimeTest::notATime()

@@ -5,6 +5,7 @@
 #include "app/SvgPicture.h"
 #include "core/PasswordHash.h"
 #include "data/AccountStore.h"
+#include "data/ExerciseStore.h"
 #include "fitness/ExercisePictures.h"
 #include "fitness/frmWorkout.h"
 #include "fitness/frmYoga.h"
@@ -42,6 +43,8 @@ private slots:
     void everyPictureNameFindsItsPicture_data();
     void everyPictureNameFindsItsPicture();
     void catalogueShowsTheChosenExercise();
+    void catalogueTitlesAgreeWithNames_data();
+    void catalogueTitlesAgreeWithNames();
     void catalogueTakesItsShareOfTheArea();
     void entryPageLeadsToTheThreeAreas_data();
     void entryPageLeadsToTheThreeAreas();
@@ -104,9 +107,12 @@ void FitnessPagesTest::catalogueShowsTheChosenExercise()
     // A category shows its first exercise by name at once.
     categories->setCurrentIndex(categories->findText("Stretching"));
     QCOMPARE(exercises->currentText(), QStringLiteral("Butterfly Stretch"));
-    QCOMPARE(title->text(), QStringLiteral("Inner Thigh Stretch"));
+    QCOMPARE(title->text(), QStringLiteral("Butterfly Stretch"));
     QVERIFY(text->toPlainText().startsWith("Sit tall on the floor"));
     QVERIFY(!picture->isHidden());
+    TestApp::settle();
+    const QRect titleWithPicture = title->geometry();
+    const QRect textWithPicture = text->geometry();
     QCOMPARE(picture->resource().toLower(), QStringLiteral(":/images/inner_thighstretch.svg"));
 
     // The same name in two categories: the chosen category's exercise.
@@ -117,8 +123,38 @@ void FitnessPagesTest::catalogueShowsTheChosenExercise()
     exercises->setCurrentIndex(exercises->findText("Twin Stretch"));
     QCOMPARE(title->text(), QStringLiteral("Twin Stretch (warm-up)"));
     QCOMPARE(text->toPlainText(), QStringLiteral("The warm-up one."));
-    // Without a picture the area goes rather than keep the previous picture.
+    // Without a picture the area goes rather than keep the previous picture;
+    // its room stays, so nothing below it moves.
     QVERIFY(picture->isHidden());
+    TestApp::settle();
+    QCOMPARE(title->geometry(), titleWithPicture);
+    QCOMPARE(text->geometry(), textWithPicture);
+}
+
+void FitnessPagesTest::catalogueTitlesAgreeWithNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    // The catalogue as shipped: a fresh program folder holds exactly it.
+    TempProgramFolder folder;
+    ExerciseStore store(folder.database());
+    const auto categories = store.categories();
+    QVERIFY(categories && !categories.value().isEmpty());
+    for (const ExerciseCategory& category : categories.value()) {
+        const auto exercises = store.exercises(category.catId);
+        QVERIFY(exercises);
+        for (const Exercise& exercise : exercises.value())
+            QTest::newRow(qPrintable(category.name + QStringLiteral(": ") + exercise.name))
+                << exercise.name << exercise.title;
+    }
+}
+
+void FitnessPagesTest::catalogueTitlesAgreeWithNames()
+{
+    // The heading shown is the title: picking an exercise by its name must show that name.
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QCOMPARE(title, name);
 }
 
 void FitnessPagesTest::catalogueTakesItsShareOfTheArea()
@@ -256,6 +292,21 @@ void FitnessPagesTest::yogaPagesReplaceOneAnother()
     QVERIFY(!web->isVisible());
 
     const QStringList buttons{"Picture1", "btnMeaning", "btnHelpyou", "btnAgeing", "Picture5"};
+    // The page shown is marked, by its frame and in what a screen reader says; one at a time.
+    const auto marked = [yoga, &buttons] {
+        QStringList names;
+        for (const QString& name : buttons) {
+            auto* button = yoga->findChild<SvgPicture*>(name);
+            const bool framed = button->parentWidget()->property("current").toBool();
+            const bool said = button->accessibleDescription().contains(QStringLiteral("shown now"));
+            if (framed != said)
+                return QStringList{name + QStringLiteral(": frame and description disagree")};
+            if (framed)
+                names << name;
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList());
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = yoga->findChild<SvgPicture*>(buttons[i]);
         QVERIFY(!button->accessibleName().isEmpty());
@@ -270,6 +321,7 @@ void FitnessPagesTest::yogaPagesReplaceOneAnother()
         QCOMPARE(QDir::cleanPath(web->source().toLocalFile()),
                  QDir::cleanPath(QDir(folder).filePath(files[i])));
         QVERIFY(web->toPlainText().contains(QStringLiteral("Page %1").arg(i + 1)));
+        QCOMPARE(marked(), QStringList{buttons[i]});
     }
 }
 

@@ -1,6 +1,9 @@
 #include "FitnessFixture.h"
 
 #include "core/DayText.h"
+#include "data/AccountStore.h"
+#include "data/ReminderStore.h"
+#include "data/ReportStore.h"
 #include "planner/frmAllShed.h"
 
 #include <QCalendarWidget>
@@ -43,6 +46,9 @@ private slots:
     void keyboardAndDoubleClicks();
     void failedAdditionIsSeenAndWritesNothing();
     void failedRemovalKeepsTheEntry();
+    void renamedAccountKeepsItsDays();
+    void failedReadsAreSeenAndRefuseAdditions_data();
+    void failedReadsAreSeenAndRefuseAdditions();
     void unloadingTheSchedulerUnloadsThePicker();
     void loadingClosesTheOtherSections();
 };
@@ -519,6 +525,95 @@ void WorkoutFormTest::failedRemovalKeepsTheEntry()
     QCOMPARE(f.lines("tLIst"), QStringList{"8:00 AM"});
     QCOMPARE(f.count("Dates"), 1);
     QCOMPARE(f.count("tTime"), 1);
+}
+
+void WorkoutFormTest::renamedAccountKeepsItsDays()
+{
+    FitnessFixture f;
+    f.schedule("ann", f.today().addDays(1), 19, "8:00 AM");
+    f.open();
+    // The account window renames "ann" while the scheduler stays loaded.
+    AccountStore accounts(f.app().database());
+    auto profile = accounts.findById(f.annId()).value().value();
+    profile.username = QStringLiteral("anna");
+    QVERIFY(accounts.update(profile));
+    f.app().session().renameAccount("ann", "anna");
+
+    f.clickDate(f.today().addDays(1));
+    QCOMPARE(f.lines("catList"), QStringList{"Butterfly Stretch"});
+    f.chooseCategory("Stretching");
+    f.clickExercise("Butterfly Stretch");
+    f.clickRight();
+    QCOMPARE(f.messages().texts(),
+             QStringList{"You cannot choose the same exercise, twice in the same day"});
+
+    f.clickDate(f.today());
+    f.add("Double Knee Hug", "10:05 AM");
+    QCOMPARE(f.lines("catList"), QStringList{"Double Knee Hug"});
+    QCOMPARE(f.storedRows("anna"), (QStringList{"Butterfly Stretch|8:00 AM|08:00:00|2006-01-06",
+                                                "Double Knee Hug|10:05 AM|10:05:00|2006-01-05"}));
+    QVERIFY(f.storedRows("ann").isEmpty());
+    QSqlQuery q(f.app().database().connection());
+    QVERIFY(q.exec("SELECT DISTINCT uID FROM Dates"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toLongLong(), f.annId());
+    QVERIFY(!q.next());
+
+    // The reminders and the exercise report find it under the account as it is now.
+    ReminderStore reminders(f.app().database());
+    const auto user = reminders.userById(f.annId());
+    QVERIFY(user && user.value());
+    const auto due = reminders.exercisesAt(*user.value(), f.today(), QTime(10, 5));
+    QVERIFY(due);
+    QCOMPARE(due->size(), 1);
+    QCOMPARE(due->first().name, QStringLiteral("Double Knee Hug"));
+    const auto report = ReportStore(f.app().database()).exercises("anna", f.today(), f.today());
+    QVERIFY(report);
+    QCOMPARE(report->size(), 1);
+    QCOMPARE(report->first().exercise, QStringLiteral("Double Knee Hug"));
+
+    // And it goes with the account.
+    f.app().forms().unload("WorkoutForm");
+    QVERIFY(accounts.remove(f.annId()));
+    QCOMPARE(f.count("Dates"), 0);
+    QCOMPARE(f.count("tTime"), 0);
+}
+
+void WorkoutFormTest::failedReadsAreSeenAndRefuseAdditions_data()
+{
+    QTest::addColumn<QString>("breakage");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("account read") << "ALTER TABLE UserInfo RENAME TO UserInfoGone"
+                                  << "UserInfo";
+    QTest::newRow("day read") << "DROP TABLE tTime"
+                              << "tTime";
+}
+
+void WorkoutFormTest::failedReadsAreSeenAndRefuseAdditions()
+{
+    QFETCH(QString, breakage);
+    QFETCH(QString, error);
+    FitnessFixture f;
+    QVERIFY(f.app().folder().exec(breakage));
+    f.open();
+    QCOMPARE(f.messages().shown().size(), 1);
+    QCOMPARE(f.messages().last().icon, MessageIcon::Critical);
+    QVERIFY2(f.messages().last().text.contains(error), qPrintable(f.messages().last().text));
+
+    // The right arrow reads again, says it failed again, and stores nothing.
+    f.chooseCategory("Stretching");
+    f.clickExercise("Butterfly Stretch");
+    f.clickRight();
+    QCOMPARE(f.messages().shown().size(), 2);
+    QCOMPARE(f.messages().last().icon, MessageIcon::Critical);
+    QVERIFY(!f.pickerShown());
+    QCOMPARE(f.count("Dates"), 0);
+    // The keyboard's road is refused alike.
+    f.list("listYoga")->setFocus();
+    QTest::keyClick(f.list("listYoga"), Qt::Key_Return);
+    QCOMPARE(f.messages().shown().size(), 3);
+    QVERIFY(!f.pickerShown());
+    QCOMPARE(f.count("Dates"), 0);
 }
 
 void WorkoutFormTest::unloadingTheSchedulerUnloadsThePicker()

@@ -92,7 +92,8 @@ QStringList faultsOf(const QString& window, QWidget* root)
         // A label that draws a picture is a picture: its name says what it shows.
         if (!label->pixmap().isNull() || label->movie())
             continue;
-        const QString shown = plain(label->text());
+        // With a buddy the "&" marks the buddy's key and is drawn as an underline.
+        const QString shown = label->buddy() ? caption(plain(label->text())) : plain(label->text());
         const QString name = accessibleName(label);
         if (!label->accessibleName().isEmpty() && shown.isEmpty())
             faults << QStringLiteral("%1: accessible name \"%2\" would hide the value it shows")
@@ -111,6 +112,39 @@ QStringList faultsOf(const QString& window, QWidget* root)
         if (picture->accessibleName().isEmpty())
             faults << QStringLiteral("%1: clickable picture without an accessible name")
                           .arg(where(window, picture));
+    }
+    // What acts on a click without being a button (a picture with an action, a label
+    // under the pointing hand) is a push button with a press action to a screen
+    // reader; a picture that does nothing offers no press.
+    const auto widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<QAbstractButton*>(widget))
+            continue;
+        auto* picture = qobject_cast<SvgPicture*>(widget);
+        const bool acts = picture ? picture->isClickable()
+                                  : widget->testAttribute(Qt::WA_SetCursor) &&
+                                        widget->cursor().shape() == Qt::PointingHandCursor;
+        if (!acts && !picture)
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+        const bool press =
+            actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+        if (!acts) {
+            if (press || (iface && iface->role() == QAccessible::Button))
+                faults << QStringLiteral("%1: a picture without an action is read as a button")
+                              .arg(where(window, widget));
+            continue;
+        }
+        if (!iface || iface->role() != QAccessible::Button)
+            faults << QStringLiteral("%1: acts on a click but is not read as a push button")
+                          .arg(where(window, widget));
+        if (!press)
+            faults << QStringLiteral("%1: acts on a click but offers no press action")
+                          .arg(where(window, widget));
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            faults << QStringLiteral("%1: acts on a click but has no accessible name")
+                          .arg(where(window, widget));
     }
     // Boxes, lists and calendars have no caption of their own: they need a name.
     const auto controls = root->findChildren<QWidget*>();
@@ -203,6 +237,7 @@ private slots:
     void healthPicturesOpenThePlannerFromTheKeyboard_data();
     void healthPicturesOpenThePlannerFromTheKeyboard();
     void statusLineIsReadAsShown();
+    void menuScreenCommandIsPressedByAScreenReader();
 };
 
 void AccessibilityTest::everyWindowReadsWhatItShows_data()
@@ -325,6 +360,7 @@ void AccessibilityTest::healthPicturesOpenThePlannerFromTheKeyboard_data()
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("a screen reader's press") << 0;
 }
 
 void AccessibilityTest::healthPicturesOpenThePlannerFromTheKeyboard()
@@ -345,7 +381,14 @@ void AccessibilityTest::healthPicturesOpenThePlannerFromTheKeyboard()
     QVERIFY(reached->isClickable());
     QVERIFY(!reached->accessibleName().isEmpty());
     QVERIFY(!app->forms().isLoaded(QStringLiteral("frmAllShed")));
-    QTest::keyClick(reached, static_cast<Qt::Key>(key));
+    if (key == 0) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(reached);
+        QVERIFY(iface && iface->actionInterface());
+        QCOMPARE(iface->text(QAccessible::Name), reached->accessibleName());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::keyClick(reached, static_cast<Qt::Key>(key));
+    }
     TestApp::settle();
     QVERIFY(app->forms().isLoaded(QStringLiteral("frmAllShed")));
     QVERIFY(!app->forms().isLoaded(QStringLiteral("introhealth")));
@@ -360,6 +403,23 @@ void AccessibilityTest::statusLineIsReadAsShown()
     QVERIFY(status);
     QCOMPARE(status->text(), QStringLiteral("ann is Logged On"));
     QCOMPARE(accessibleName(status), QStringLiteral("ann is Logged On"));
+}
+
+void AccessibilityTest::menuScreenCommandIsPressedByAScreenReader()
+{
+    const auto app = loggedIn();
+    QWidget* menu = showActive(*app, QStringLiteral("bgForm"));
+    QVERIFY(menu);
+    auto* label = menu->findChild<QLabel*>(QStringLiteral("lblBMI"));
+    QVERIFY(label);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), plain(label->text()));
+    QVERIFY(!app->forms().isLoaded(QStringLiteral("frmBMI")));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    TestApp::settle();
+    QVERIFY(app->forms().isLoaded(QStringLiteral("frmBMI")));
 }
 
 QTEST_MAIN(AccessibilityTest)

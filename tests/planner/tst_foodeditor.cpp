@@ -105,6 +105,8 @@ private slots:
     void renameOntoAnotherFoodIsRefused();
     void deleteAsksFirst();
     void deleteNeedsAName();
+    void blankNameIsNoName_data();
+    void blankNameIsNoName();
     void nullColumnsShowEmpty();
     void amountFlagCaptionAndClearing();
     void failingStoreKeepsTheForm_data();
@@ -167,6 +169,10 @@ void FoodEditorTest::addChecks_data()
                                             << ""
                                             << "Sorry, 'apple' already exist"
                                             << "";
+    QTest::newRow("name of blanks") << "   " << true << ""
+                                    << ""
+                                    << "Food Name required"
+                                    << "txtfoodname";
     QTest::newRow("all empty") << "" << false << ""
                                << ""
                                << "You cannot leave all fields empty"
@@ -382,6 +388,39 @@ void FoodEditorTest::deleteNeedsAName()
     e.press("cmdUpdate");
     QCOMPARE(e.f.messages().texts(), QStringList{"Food Name required"});
     QCOMPARE(e.names("name = 'Apple'"), QStringList{"Apple"});
+}
+
+void FoodEditorTest::blankNameIsNoName_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("emptyNameStored"); // a food named '' from an earlier build
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("add") << "cmdAdd" << false << "Food Name required";
+    QTest::newRow("add beside a stored ''") << "cmdAdd" << true << "Food Name required";
+    QTest::newRow("update of Apple") << "cmdUpdate" << false << "Food Name required";
+    QTest::newRow("delete") << "cmdDelete" << true << "Food Name is required";
+}
+
+void FoodEditorTest::blankNameIsNoName()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, emptyNameStored);
+    QFETCH(QString, message);
+    Editor e;
+    if (emptyNameStored)
+        QVERIFY(e.f.app().folder().exec("INSERT INTO food_Dictionary (name, food_type, fat) "
+                                        "VALUES ('', 'Drinks', 1)"));
+    const QStringList before = e.names();
+    e.showFood("Apple");
+    e.fill(banana);
+    type(e.box("txtfoodname"), "   ");
+    e.press(qPrintable(command));
+    QCOMPARE(e.f.messages().texts(), QStringList{message});
+    QCOMPARE(e.f.messages().last().icon, MessageIcon::Exclamation);
+    QCOMPARE(e.focused(), e.box("txtfoodname"));
+    QCOMPARE(e.names(), before);
+    QCOMPARE(e.stored("Apple")->calories, std::optional<double>(95));
 }
 
 void FoodEditorTest::nullColumnsShowEmpty()

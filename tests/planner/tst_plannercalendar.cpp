@@ -393,6 +393,7 @@ void PlannerCalendarTest::refusedWrite()
     QVERIFY(f.app().folder().exec(
         "CREATE TRIGGER no_insert BEFORE INSERT ON calender_info BEGIN SELECT RAISE(ABORT, "
         "'disk says no'); END"));
+    f.chooseTab(frmAllShed::WeightAnalyzer);
     f.chooseTab(frmAllShed::Calendar);
     f.messages().clear();
     type(f, "txtCal_WomenWeight", "149");
@@ -701,6 +702,7 @@ void PlannerCalendarTest::saveRedrawsTheChart()
     PlannerFixture f;
     dayRow(f, "1/03/2006", 152);
     openActive(f);
+    f.chooseTab(frmAllShed::WeightAnalyzer);
     QVERIFY(shown(f, "lblGraphMessage_1"));
     f.chooseTab(frmAllShed::Calendar);
     type(f, "txtCal_WomenWeight", "150.5");

@@ -87,14 +87,17 @@ void PlannerFoodListTest::listsAtLoadingAndDisplayAll()
     PlannerFixture f;
     f.open();
     QCOMPARE(f.foodLines(), wholeList(21, true));
-    QCOMPARE(f.editorLines(), wholeList(20, true));
     QCOMPARE(f.view("List_Foods")->font().pointSize(), 7);
 
     f.edit("txtSearch")->setText("app");
     QTest::mouseClick(f.button("ComDisplayAllFoods"), Qt::LeftButton);
     QCOMPARE(f.foodLines(), wholeList(21, false));
-    QCOMPARE(f.editorLines(), wholeList(20, false));
     QVERIFY(f.edit("txtSearch")->text().isEmpty());
+
+    // The editor's list is filled when its tab is shown, as at loading.
+    f.chooseTab(frmAllShed::FoodEditor);
+    QCOMPARE(f.editorLines(), wholeList(20, true));
+    QCOMPARE(f.view("ListAllFoodDiplay")->font().pointSize(), 7);
 }
 
 void PlannerFoodListTest::searchByName_data()
@@ -135,7 +138,6 @@ void PlannerFoodListTest::searchByName()
     f.edit("txtSearch")->setText(typed);
     QTest::mouseClick(f.button("cmdSearch"), Qt::LeftButton);
     QCOMPARE(f.foodLines(), expected);
-    QCOMPARE(f.editorLines(), wholeList(20, true));
     QVERIFY(f.messages().shown().isEmpty());
 
     // Enter in the search box runs the same search.
@@ -144,6 +146,10 @@ void PlannerFoodListTest::searchByName()
     f.edit("txtSearch")->setFocus();
     QTest::keyClick(f.edit("txtSearch"), Qt::Key_Return);
     QCOMPARE(f.foodLines(), expected);
+
+    // The search leaves the editor's list whole.
+    f.chooseTab(frmAllShed::FoodEditor);
+    QCOMPARE(f.editorLines(), wholeList(20, true));
 }
 
 void PlannerFoodListTest::emptySearchIsRefused()

@@ -100,6 +100,8 @@ private slots:
     void updateAfterClearingChangesTheShownRecipe();
     void renameOntoAnotherRecipeIsRefused();
     void deleteChecksAndAsks();
+    void blankNameBesideAStoredEmptyName_data();
+    void blankNameBesideAStoredEmptyName();
     void clearing();
     void failingStoreKeepsTheForm();
 };
@@ -139,6 +141,35 @@ void RecipeEditorTest::checks_data()
                                      << " pancakes"
                                      << "Sorry, ' pancakes' already exist"
                                      << "";
+    // Blanks are no text: stored trimmed, they would be ''.
+    QTest::newRow("add: name of blanks") << "add"
+                                         << "txtRecipename"
+                                         << "   "
+                                         << "You must enter the recipe name"
+                                         << "";
+    QTest::newRow("add: directions of blanks")
+        << "add"
+        << "txtRecipedirections"
+        << "   "
+        << "You must enter the directions or instructions to prepare 'Crepes' "
+        << "txtRecipedirections";
+    QTest::newRow("add: description of blanks")
+        << "add"
+        << "txtRecipedescription"
+        << "  "
+        << "You must enter the description for 'Crepes' in the 'Description of Recipe:' field"
+        << "txtRecipedescription";
+    QTest::newRow("update: name of blanks") << "update"
+                                            << "txtRecipename"
+                                            << "   "
+                                            << "You must enter the recipe name"
+                                            << "txtRecipename";
+    QTest::newRow("update: directions of blanks")
+        << "update"
+        << "txtRecipedirections"
+        << " "
+        << "You must enter the directions or instructions to prepare 'Crepes' "
+        << "txtRecipedirections";
     QTest::newRow("add: servings x")
         << "add"
         << "Textservings"
@@ -425,6 +456,32 @@ void RecipeEditorTest::failingStoreKeepsTheForm()
     for (const auto& [name, value] : crepes)
         QCOMPARE(e.text(name), value);
     QCOMPARE(e.names(), seeded);
+}
+
+void RecipeEditorTest::blankNameBesideAStoredEmptyName_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("add") << "cmdRecipeAdd"
+                         << "You must enter the recipe name";
+    QTest::newRow("delete") << "cmdDeleteRecipe"
+                            << "Provide the name of the recipe you want to delete";
+}
+
+void RecipeEditorTest::blankNameBesideAStoredEmptyName()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    Editor e;
+    // A recipe named '' from an earlier build is never matched by blanks.
+    QVERIFY(e.f.app().folder().exec("INSERT INTO recipes (name, ingredients) VALUES ('', 'x')"));
+    const QStringList before = e.names();
+    e.fill(crepes);
+    type(e.box("txtRecipename"), "   ");
+    e.press(qPrintable(command));
+    QCOMPARE(e.f.messages().texts(), QStringList{message});
+    QCOMPARE(e.f.messages().last().icon, MessageIcon::Exclamation);
+    QCOMPARE(e.names(), before);
 }
 
 QTEST_MAIN(RecipeEditorTest)

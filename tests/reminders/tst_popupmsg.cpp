@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <tuple>
+
 using namespace reminderfixture;
 using reminders::ReminderWatch;
 
@@ -175,13 +177,15 @@ void TestPopupMsg::followsTheAccountOfEachLogin()
     TestApp app;
     const qint64 amy = addAccount(app, QStringLiteral("amy"), 1);
     const qint64 bob = addAccount(app, QStringLiteral("bob"), 0);
-    for (const QTime& time : {QTime(10, 5), QTime(10, 30)}) {
+    // A day holds each exercise once: each time has exercises of its own.
+    const QList<std::tuple<QTime, QString, QString>> plan{
+        {QTime(10, 5), QStringLiteral("Amy's Run"), QStringLiteral("Bob's Dive")},
+        {QTime(10, 30), QStringLiteral("Amy's Walk"), QStringLiteral("Bob's Swim")}};
+    for (const auto& [time, amys, bobs] : plan) {
         const QString text = QLocale::c().toString(time, QStringLiteral("h:mm AP"));
         const QString rep = time.toString(QStringLiteral("HH:mm:ss"));
-        planExercise(app.database(), amy, QStringLiteral("amy"), today, text, rep,
-                     QStringLiteral("Amy's Run"));
-        planExercise(app.database(), bob, QStringLiteral("bob"), today, text, rep,
-                     QStringLiteral("Bob's Swim"));
+        planExercise(app.database(), amy, QStringLiteral("amy"), today, text, rep, amys);
+        planExercise(app.database(), bob, QStringLiteral("bob"), today, text, rep, bobs);
     }
 
     MainProgram* main = logIn(app, QStringLiteral("amy"));

@@ -1,9 +1,11 @@
 #include "ReminderFixture.h"
 
 #include "core/Clock.h"
+#include "data/ExerciseTime.h"
 #include "reminders/ReminderWatch.h"
 #include "support/TempProgramFolder.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace reminderfixture;
@@ -80,6 +82,8 @@ private slots:
     void quietPeriodLastsMoreThanSixtySeconds();
     void nobodyLoggedOnMeansTheLastLoginMark();
     void renamedAccountKeepsItsReminders();
+    void clockChanges_data();
+    void clockChanges();
 };
 
 void TestReminderWatch::exerciseAtItsMinute_data()
@@ -312,6 +316,63 @@ void TestReminderWatch::renamedAccountKeepsItsReminders()
     reminder = w.tick(at(QTime(19, 30, 0)));
     QVERIFY(reminder);
     QCOMPARE(reminder->exercises, QStringList{"7:30 PM - Push Ups"});
+}
+
+void TestReminderWatch::clockChanges_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QStringList>("planned");   // picker texts, one exercise each
+    QTest::addColumn<QStringList>("reminders"); // "hh:mm local: lines"
+
+    // Berlin puts the clock forward at 2:00 on 26 March 2006 and back at 3:00
+    // on 29 October 2006.
+    const QDate spring(2006, 3, 26);
+    const QDate autumn(2006, 10, 29);
+    QTest::newRow("put back: the hour that comes twice is reminded once")
+        << autumn << QStringList{"2:30 AM"} << QStringList{"02:30: 2:30 AM - E0"};
+    QTest::newRow("put back: the minute the change starts")
+        << autumn << QStringList{"2:00 AM"} << QStringList{"02:00: 2:00 AM - E0"};
+    QTest::newRow("put back: before and after the hour")
+        << autumn << QStringList{"1:59 AM", "3:00 AM"}
+        << QStringList{"01:59: 1:59 AM - E0", "03:00: 3:00 AM - E1"};
+    QTest::newRow("put forward: a time that does not exist comes at 3:00")
+        << spring << QStringList{"2:30 AM"} << QStringList{"03:00: 2:30 AM - E0"};
+    QTest::newRow("put forward: the gap and 3:00 in one reminder")
+        << spring << QStringList{"2:00 AM", "2:59 AM", "3:00 AM"}
+        << QStringList{"03:00: 2:00 AM - E0|2:59 AM - E1|3:00 AM - E2"};
+    QTest::newRow("put forward: around the gap as on any day")
+        << spring << QStringList{"1:59 AM", "3:01 AM"}
+        << QStringList{"01:59: 1:59 AM - E0", "03:01: 3:01 AM - E1"};
+}
+
+void TestReminderWatch::clockChanges()
+{
+    QFETCH(QDate, day);
+    QFETCH(QStringList, planned);
+    QFETCH(QStringList, reminders);
+
+    const QTimeZone berlin("Europe/Berlin");
+    QVERIFY(berlin.isValid());
+    Watch w(QDateTime(day, QTime(0, 30), berlin));
+    for (int i = 0; i < planned.size(); ++i) {
+        const auto time = exercisetime::toTime(planned.at(i));
+        QVERIFY(time);
+        planExercise(w.db(), w.ann, QStringLiteral("ann"), day, planned.at(i),
+                     exercisetime::repTime(*time), QStringLiteral("E%1").arg(i));
+    }
+    w.start();
+    QStringList seen;
+    const QDateTime end(day, QTime(4, 0), berlin);
+    for (QDateTime now(day, QTime(0, 30), berlin); now <= end; now = now.addSecs(10)) {
+        const auto reminder = w.tick(now);
+        if (!reminder)
+            continue;
+        seen << now.time().toString(QStringLiteral("hh:mm")) + QStringLiteral(": ") +
+                    reminder->exercises.join(u'|');
+        w.clock.set(now.addSecs(1));
+        w.watch->close();
+    }
+    QCOMPARE(seen, reminders);
 }
 
 QTEST_GUILESS_MAIN(TestReminderWatch)

@@ -58,12 +58,26 @@ void addAppleAndMilk(Database& database, const QString& user, const QDate& day)
 void addExercise(Database& database, const QString& user, const QDate& day, const QString& time,
                  const QString& timeOfDay, int exercise)
 {
+    // Each user is an account of its own (a day holds each exercise once per account):
+    // its UserID where the account exists, else a number made from the name.
+    qint64 userId = 0;
+    QSqlQuery account(database.connection());
+    QVERIFY(account.prepare(QStringLiteral("SELECT UserID FROM UserInfo WHERE username = ?")));
+    account.addBindValue(user);
+    QVERIFY(account.exec());
+    if (account.next()) {
+        userId = account.value(0).toLongLong();
+    } else {
+        for (const QChar c : user.toLower())
+            userId = (userId * 31 + c.unicode()) % 1000003;
+    }
     QSqlQuery q(database.connection());
     QVERIFY(q.prepare(QStringLiteral("INSERT INTO Dates (dDate, dRepDate, cID, uID, username) "
-                                     "VALUES (?, ?, ?, 1, ?)")));
+                                     "VALUES (?, ?, ?, ?, ?)")));
     q.addBindValue(daytext::dateValue(day));
     q.addBindValue(daytext::dateValue(day));
     q.addBindValue(exercise);
+    q.addBindValue(userId);
     q.addBindValue(user);
     run(q);
     const QVariant dID = q.lastInsertId();

@@ -6,6 +6,7 @@
 #include "core/Csv.h"
 #include "data/AccountStore.h"
 #include "reports/Nut_Reports.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPreview.h"
 #include "support/TestApp.h"
 
@@ -15,13 +16,18 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace reportfixture;
@@ -55,6 +61,71 @@ QString pdfPageText(const QString& file, int page)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+int pdfPages(const QString& file)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {file});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return -1;
+    const QString info = QString::fromUtf8(tool.readAllStandardOutput());
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The recording dialogs with "Pages from … to …" filled in in the print dialog,
+// as Qt hands the choice to the program: as the printer's page ranges.
+class PageRangeDialogs final : public SystemDialogs {
+public:
+    PageRangeDialogs(RecordingDialogs& recording, int from, int to)
+        : m_recording(recording), m_from(from), m_to(to)
+    {}
+    QString saveFileName(QWidget* parent, const SaveFileRequest& request) override
+    {
+        return m_recording.saveFileName(parent, request);
+    }
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override
+    {
+        if (!m_recording.choosePrinter(parent, printer))
+            return false;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(m_from, m_to);
+        return true;
+    }
+
+private:
+    RecordingDialogs& m_recording;
+    int m_from;
+    int m_to;
+};
+
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment final {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    Q_DISABLE_COPY_MOVE(ScopedEnvironment)
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 } // namespace
 
 class ReportsWindowTest final : public QObject {
@@ -70,12 +141,18 @@ private slots:
     void anotherUsersRowsGiveAnEmptyReport();
     void reportOfTheChosenDays();
     void foodWorkoutReportsShowsTheHiddenWindowAgain();
-    void previewStaysAboveWithoutBlocking();
+    void previewIsANormalWindowWithItsCommandsOnTop();
+    void previewFitsTheScreen();
+    void pagesScrollWithTheKeys();
     void failingReadShowsError_data();
     void failingReadShowsError();
     void failingCheckKeepsTheWindow();
     void saveAsPdfWritesAFileThatRenders();
     void printedPagesRepeatTheHeaderAndNumberThePage();
+    void printsOnlyThePagesChosen_data();
+    void printsOnlyThePagesChosen();
+    void saveDialogStartsInDocumentsElseHome_data();
+    void saveDialogStartsInDocumentsElseHome();
     void saveAsCsv();
     void cancelledAndFailedSaves();
     void closeReportsUnloads();
@@ -104,8 +181,17 @@ private:
     void stepDays(QCalendarWidget* calendar, int days);
     MainProgram* openMainWindow();
     void clickToolButton(MainProgram* main, const QString& tip);
+    QString statusLine()
+    {
+        auto* label =
+            m_app->control<QLabel>(ReportPreview::windowName(), QStringLiteral("lblStatus"));
+        return label ? label->text() : QStringLiteral("<no status line>");
+    }
+    // A food report of the given number of days from 1 January, previewed.
+    void previewDays(int days);
 
     std::unique_ptr<TestApp> m_app;
+    std::unique_ptr<SystemDialogs> m_dialogs;
 };
 
 void ReportsWindowTest::init()
@@ -117,6 +203,18 @@ void ReportsWindowTest::init()
 void ReportsWindowTest::cleanup()
 {
     m_app.reset();
+    m_dialogs.reset();
+}
+
+void ReportsWindowTest::previewDays(int days)
+{
+    for (int day = 0; day < days; ++day)
+        addAppleAndMilk(m_app->database(), QStringLiteral("ann"), jan(1).addDays(day));
+    open();
+    stepDays(calendar(QStringLiteral("Nut_Calendar_From")), -4);
+    stepDays(calendar(QStringLiteral("Nut_Calendar_To")), days - 12);
+    QTest::mouseClick(button(QStringLiteral("GenerateRpt1")), Qt::LeftButton);
+    TestApp::settle();
 }
 
 Nut_Reports* ReportsWindowTest::open()
@@ -326,7 +424,7 @@ void ReportsWindowTest::foodWorkoutReportsShowsTheHiddenWindowAgain()
     QCOMPARE(calendar(QStringLiteral("Nut_Calendar_To"))->selectedDate(), jan(15));
 }
 
-void ReportsWindowTest::previewStaysAboveWithoutBlocking()
+void ReportsWindowTest::previewIsANormalWindowWithItsCommandsOnTop()
 {
     addAppleAndMilk(m_app->database(), QStringLiteral("ann"), jan(5));
     MainProgram* main = openMainWindow();
@@ -337,28 +435,56 @@ void ReportsWindowTest::previewStaysAboveWithoutBlocking()
     ReportPreview* shown = preview();
     QVERIFY(shown);
     QCOMPARE(shown->windowTitle(), QStringLiteral("FOOD Report"));
-    QVERIFY(shown->isWindow());
-    QCOMPARE(shown->parentWidget(), main);
-    QCOMPARE(shown->windowModality(), Qt::NonModal);
     QVERIFY(shown->isVisible());
-    // The main window still takes commands while the preview is open.
+    // A window of its own, in front when shown ...
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QCOMPARE(QApplication::activeWindow(), shown);
+    // ... but not kept above the main window: nothing ties it to it.
+    QVERIFY(shown->isWindow());
+    QCOMPARE(shown->parentWidget(), nullptr);
+    QVERIFY(shown->windowHandle());
+    QCOMPARE(shown->windowHandle()->transientParent(), nullptr);
+    QVERIFY(!(shown->windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(shown->windowType(), Qt::Window);
+    QCOMPARE(shown->windowModality(), Qt::NonModal);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    // The commands stand in a toolbar above the pages.
+    auto* bar =
+        m_app->control<QToolBar>(ReportPreview::windowName(), QStringLiteral("previewToolbar"));
+    QVERIFY(bar);
+    auto* pages =
+        m_app->control<ReportPageView>(ReportPreview::windowName(), QStringLiteral("previewPages"));
+    QVERIFY(pages);
+    QVERIFY(bar->geometry().bottom() <= pages->geometry().top());
     const QStringList captions = {"Print…", "Save as PDF…", "Save as CSV…", "Close"};
     const QStringList names = {"cmdPrint", "cmdSavePdf", "cmdSaveCsv", "cmdClose"};
     for (int i = 0; i < names.size(); ++i) {
         QPushButton* b = previewButton(names[i]);
         QVERIFY2(b, qPrintable(names[i]));
+        QCOMPARE(b->parentWidget(), bar);
         QCOMPARE(b->text(), captions[i]);
         QVERIFY(accessibleName(b).contains(captions[i]));
+        QVERIFY(b->isVisible());
     }
-    // A second report replaces the first preview.
+
+    // Back to the main window for another report: the reports window comes in
+    // front, the preview stays open behind it.
     clickToolButton(main, QStringLiteral("Food / Workout Reports"));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    auto* window = m_app->forms().find<Nut_Reports>(reportsWindow);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::activeWindow(), main);
+    QVERIFY(preview()->isVisible());
+
+    // A second report replaces the first preview and comes to the front.
     addExercise(m_app->database(), QStringLiteral("ann"), jan(6), QStringLiteral("1:00 PM"),
                 QStringLiteral("13:00:00"), 1);
     QTest::mouseClick(button(QStringLiteral("GenerateRpt2")), Qt::LeftButton);
     TestApp::settle();
     QVERIFY(preview());
     QCOMPARE(preview()->windowTitle(), QStringLiteral("EXERCISE Report"));
+    QVERIFY(QTest::qWaitForWindowActive(preview()));
     QVERIFY(previewText().contains(exerciseName(m_app->database(), 1)));
     QVERIFY(previewText().contains(QStringLiteral("1:00 PM")));
     // Enter on Close closes the preview.
@@ -367,6 +493,81 @@ void ReportsWindowTest::previewStaysAboveWithoutBlocking()
     QTest::keyClick(close, Qt::Key_Return);
     TestApp::settle();
     QVERIFY(!preview());
+}
+
+void ReportsWindowTest::previewFitsTheScreen()
+{
+    // Run under 1280 x 720 and 1366 x 768 screens too (see CMakeLists.txt).
+    previewDays(3);
+    ReportPreview* shown = preview();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const QRect area = shown->screen()->availableGeometry();
+    QVERIFY2(area.contains(shown->frameGeometry()),
+             qPrintable(QStringLiteral("%7x%8 min %9x%10; %1,%2 %3x%4 outside %5x%6")
+                            .arg(shown->frameGeometry().x())
+                            .arg(shown->frameGeometry().y())
+                            .arg(shown->frameGeometry().width())
+                            .arg(shown->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(shown->width())
+                            .arg(shown->height())
+                            .arg(shown->minimumSizeHint().width())
+                            .arg(shown->minimumSizeHint().height())));
+    // Large screens show it at its natural size.
+    if (area.height() >= 1000 && area.width() >= 900)
+        QCOMPARE(shown->size(), QSize(820, 900));
+    for (const char* name : {"cmdPrint", "cmdSavePdf", "cmdSaveCsv", "cmdClose"}) {
+        QPushButton* b = previewButton(QLatin1String(name));
+        QVERIFY(b->isVisible());
+        const QRect inWindow(b->mapTo(shown, QPoint(0, 0)), b->size());
+        QVERIFY2(shown->rect().contains(inWindow), name);
+    }
+    // The pages take the rest and show the first page at least in part.
+    auto* pages =
+        m_app->control<ReportPageView>(ReportPreview::windowName(), QStringLiteral("previewPages"));
+    QVERIFY(pages->height() > 100);
+
+    // The placement itself, for the screens people have.
+    const QMargins frame(4, 30, 4, 4);
+    for (const QSize screen :
+         {QSize(1280, 720), QSize(1366, 768), QSize(1600, 1000), QSize(800, 600)}) {
+        const QRect available(QPoint(0, 0), screen - QSize(0, 40));
+        const QRect placed = ReportPreview::placeInside(available, frame);
+        QVERIFY(available.contains(placed.marginsAdded(frame)));
+        QCOMPARE(placed.width(), std::min(820, available.width() - 8));
+        QCOMPARE(placed.height(), std::min(900, available.height() - 34));
+    }
+}
+
+void ReportsWindowTest::pagesScrollWithTheKeys()
+{
+    previewDays(45);
+    QVERIFY(preview());
+    const int count = preview()->pages().pageCount();
+    QVERIFY(count >= 4);
+    auto* pages =
+        m_app->control<ReportPageView>(ReportPreview::windowName(), QStringLiteral("previewPages"));
+    QVERIFY(QTest::qWaitForWindowExposed(preview()));
+    QCOMPARE(pages->currentPage(), 1);
+    // Only the pages in view are drawn.
+    pages->viewport()->repaint();
+    QVERIFY(pages->pagesDrawn() >= 1);
+    QVERIFY2(pages->pagesDrawn() <= 2, qPrintable(QString::number(pages->pagesDrawn())));
+    // Tab from the commands reaches the pages.
+    QPushButton* close = previewButton(QStringLiteral("cmdClose"));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), pages);
+    QTest::keyClick(pages, Qt::Key_End);
+    QCOMPARE(pages->currentPage(), count);
+    QCOMPARE(pages->accessibleDescription(), QStringLiteral("Page %1 of %1").arg(count));
+    QTest::keyClick(pages, Qt::Key_Home);
+    QCOMPARE(pages->currentPage(), 1);
+    QTest::keyClick(pages, Qt::Key_PageDown);
+    QTest::keyClick(pages, Qt::Key_PageDown);
+    QVERIFY(pages->currentPage() > 1);
 }
 
 void ReportsWindowTest::failingReadShowsError_data()
@@ -432,9 +633,12 @@ void ReportsWindowTest::saveAsPdfWritesAFileThatRenders()
     QTest::mouseClick(previewButton(QStringLiteral("cmdSavePdf")), Qt::LeftButton);
     QVERIFY2(m_app->messages().shown().isEmpty(), qPrintable(m_app->messages().texts().join('|')));
     QCOMPARE(m_app->dialogs().saveRequests().size(), 1);
-    QCOMPARE(m_app->dialogs().saveRequests().first().suggestedName,
-             QStringLiteral("food-report-2006-01-05-to-2006-01-12.pdf"));
+    const QFileInfo proposed(m_app->dialogs().saveRequests().first().suggestedName);
+    QCOMPARE(proposed.fileName(), QStringLiteral("food-report-2006-01-05-to-2006-01-12.pdf"));
+    QCOMPARE(proposed.absolutePath(), ReportPreview::startFolder());
     QVERIFY(QFile::exists(pdf));
+    // The status line names the file.
+    QVERIFY2(statusLine().contains(QDir::toNativeSeparators(pdf)), qPrintable(statusLine()));
 
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm is missing: run scripts/deps.sh (poppler-utils)");
@@ -468,6 +672,8 @@ void ReportsWindowTest::printedPagesRepeatTheHeaderAndNumberThePage()
     QCOMPARE(m_app->dialogs().printRequests(), 1);
     QVERIFY2(m_app->messages().shown().isEmpty(), qPrintable(m_app->messages().texts().join('|')));
     QVERIFY(QFile::exists(pdf));
+    // The sheets are the preview's pages.
+    QCOMPARE(pdfPages(pdf), preview()->pages().pageCount());
     const QString second = pdfPageText(pdf, 2);
     QVERIFY2(second.contains(QStringLiteral("Amount")), qPrintable(second));
     QVERIFY2(second.contains(QStringLiteral("Cholest.")), qPrintable(second));
@@ -483,6 +689,76 @@ void ReportsWindowTest::printedPagesRepeatTheHeaderAndNumberThePage()
     QVERIFY(pdfPageText(pdf, 1).contains(QStringLiteral("Sunday 1 January 2006")));
 }
 
+void ReportsWindowTest::printsOnlyThePagesChosen_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("feet");
+    QTest::newRow("pages 2 to 3") << 2 << 3 << QStringList{"Page 2 of 5", "Page 3 of 5"};
+    QTest::newRow("the last page") << 5 << 5 << QStringList{"Page 5 of 5"};
+    QTest::newRow("past the end") << 4 << 8 << QStringList{"Page 4 of 5", "Page 5 of 5"};
+    QTest::newRow("all") << 0 << 0
+                         << QStringList{"Page 1 of 5", "Page 2 of 5", "Page 3 of 5", "Page 4 of 5",
+                                        "Page 5 of 5"};
+}
+
+void ReportsWindowTest::printsOnlyThePagesChosen()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, feet);
+    previewDays(50);
+    QVERIFY(preview());
+    QCOMPARE(preview()->pages().pageCount(), 5);
+    m_dialogs = std::make_unique<PageRangeDialogs>(m_app->dialogs(), from, to);
+    m_app->context().setDialogs(m_dialogs.get());
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("pages.pdf"));
+    m_app->dialogs().queuePrintAnswer(pdf);
+    QTest::mouseClick(previewButton(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    QVERIFY2(m_app->messages().shown().isEmpty(), qPrintable(m_app->messages().texts().join('|')));
+    QCOMPARE(pdfPages(pdf), feet.size());
+    for (int page = 1; page <= feet.size(); ++page) {
+        const QString text = pdfPageText(pdf, page);
+        QVERIFY2(text.contains(feet[page - 1]), qPrintable(text));
+    }
+    QVERIFY2(statusLine().contains(QStringLiteral("Printed %1 page").arg(feet.size())),
+             qPrintable(statusLine()));
+    QVERIFY2(statusLine().contains(QDir::toNativeSeparators(pdf)), qPrintable(statusLine()));
+}
+
+void ReportsWindowTest::saveDialogStartsInDocumentsElseHome_data()
+{
+    QTest::addColumn<bool>("documentsExists");
+    QTest::newRow("documents folder") << true;
+    QTest::newRow("no documents folder") << false;
+}
+
+void ReportsWindowTest::saveDialogStartsInDocumentsElseHome()
+{
+    QFETCH(bool, documentsExists);
+    QTemporaryDir home;
+    const ScopedEnvironment homeVariable("HOME", home.path().toLocal8Bit());
+    const ScopedEnvironment config("XDG_CONFIG_HOME", QByteArray());
+    if (documentsExists)
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString expected =
+        documentsExists ? QDir(home.path()).filePath(QStringLiteral("Documents")) : home.path();
+    addAppleAndMilk(m_app->database(), QStringLiteral("ann"), jan(5));
+    open();
+    QTest::mouseClick(button(QStringLiteral("GenerateRpt1")), Qt::LeftButton);
+    TestApp::settle();
+    QVERIFY(preview());
+    QTest::mouseClick(previewButton(QStringLiteral("cmdSavePdf")), Qt::LeftButton);
+    QTest::mouseClick(previewButton(QStringLiteral("cmdSaveCsv")), Qt::LeftButton);
+    QCOMPARE(m_app->dialogs().saveRequests().size(), 2);
+    for (const SaveFileRequest& request : m_app->dialogs().saveRequests()) {
+        const QFileInfo proposed(request.suggestedName);
+        QCOMPARE(proposed.absolutePath(), expected);
+        QVERIFY(!proposed.absolutePath().startsWith(m_app->folder().path()));
+    }
+}
+
 void ReportsWindowTest::saveAsCsv()
 {
     addAppleAndMilk(m_app->database(), QStringLiteral("ann"), jan(5));
@@ -495,8 +771,9 @@ void ReportsWindowTest::saveAsCsv()
     const QString file = out.filePath(QStringLiteral("report.csv"));
     m_app->dialogs().queueSaveAnswer(file);
     QTest::mouseClick(previewButton(QStringLiteral("cmdSaveCsv")), Qt::LeftButton);
-    QCOMPARE(m_app->dialogs().saveRequests().last().suggestedName,
+    QCOMPARE(QFileInfo(m_app->dialogs().saveRequests().last().suggestedName).fileName(),
              QStringLiteral("food-report-2006-01-05-to-2006-01-12.csv"));
+    QCOMPARE(statusLine(), QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(file)));
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QList<QStringList> lines = csv::parse(QString::fromUtf8(saved.readAll()));
@@ -531,6 +808,8 @@ void ReportsWindowTest::cancelledAndFailedSaves()
     m_app->dialogs().queuePrintAnswer(missing + QStringLiteral("-printed.pdf"));
     QTest::mouseClick(previewButton(QStringLiteral("cmdPrint")), Qt::LeftButton);
     QCOMPARE(m_app->messages().shown().size(), 3);
+    QVERIFY2(!statusLine().contains(QStringLiteral("Saved")), qPrintable(statusLine()));
+    QVERIFY2(!statusLine().contains(QStringLiteral("Printed")), qPrintable(statusLine()));
     for (const Message& message : m_app->messages().shown()) {
         QCOMPARE(message.icon, MessageIcon::Critical);
         QVERIFY(!message.text.isEmpty());

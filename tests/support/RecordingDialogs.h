@@ -26,9 +26,9 @@ public:
 
 private:
     QList<SaveFileRequest> m_saveRequests;
-    int m_printRequests = 0;
     QList<OpenFileRequest> m_openRequests;
-    QQueue<QString> m_saveAnswers;
+    int m_printRequests = 0;
     QQueue<QString> m_openAnswers;
+    QQueue<QString> m_saveAnswers;
     QQueue<QString> m_printAnswers;
 };

@@ -1,6 +1,6 @@
 #include "support/TestApp.h"
 
-#include "app/WindowCatalog.h"
+#include "WindowCatalog.h"
 
 #include <QCoreApplication>
 #include <QEvent>

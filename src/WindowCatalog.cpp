@@ -1,7 +1,8 @@
-#include "app/WindowCatalog.h"
+#include "WindowCatalog.h"
 
 #include "accounts/AccountWindows.h"
 #include "app/AppWindows.h"
+#include "backup/BackupWindows.h"
 #include "calculators/CalculatorWindows.h"
 #include "fitness/FitnessWindows.h"
 #include "foodimport/FoodImportWindows.h"
@@ -18,5 +19,6 @@ void registerAllWindows(Forms& forms)
     registerReminderWindows(forms);
     registerCalculatorWindows(forms);
     registerReportWindows(forms);
+    registerBackupWindows(forms);
     registerFoodImportWindows(forms);
 }

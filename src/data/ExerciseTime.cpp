@@ -1,4 +1,4 @@
-#include "fitness/ExerciseTime.h"
+#include "data/ExerciseTime.h"
 
 #include <QRegularExpression>
 
@@ -13,7 +13,9 @@ QString pickerText(const QString& hour, const QString& minutes, const QString& a
 
 std::optional<QTime> toTime(const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral("^([1-9]|1[0-2]):([0-5][0-9]) (AM|PM)$"));
+    // \A and \z: "$" would let a final line break through.
+    static const QRegularExpression form(
+        QStringLiteral("\\A([1-9]|1[0-2]):([0-5][0-9]) (AM|PM)\\z"));
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch())
         return std::nullopt;

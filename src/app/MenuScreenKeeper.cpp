@@ -1,0 +1,82 @@
+#include "app/MenuScreenKeeper.h"
+
+#include "app/Forms.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+
+const QString menuScreen = QStringLiteral("bgForm");
+
+} // namespace
+
+MenuScreenKeeper::MenuScreenKeeper(QMdiArea* area, Forms& forms)
+    : QObject(area), m_area(area), m_forms(forms)
+{
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { later(); });
+    connect(&m_forms, &Forms::windowLoaded, this, [this] { later(); });
+    connect(&m_forms, &Forms::windowUnloaded, this, [this] { later(); });
+    m_area->viewport()->installEventFilter(this);
+}
+
+bool MenuScreenKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    // A frame shown, hidden or gone (Forms::show and Forms::hide act on the frames).
+    if (watched != m_area->viewport() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        later();
+    if (watched == m_area->viewport() && event->type() == QEvent::ChildAdded)
+        later();
+    return QObject::eventFilter(watched, event);
+}
+
+QMdiSubWindow* MenuScreenKeeper::menuFrame() const
+{
+    QWidget* menu = m_forms.find(menuScreen);
+    return menu ? qobject_cast<QMdiSubWindow*>(menu->parentWidget()) : nullptr;
+}
+
+void MenuScreenKeeper::later()
+{
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        arrange();
+    });
+}
+
+void MenuScreenKeeper::arrange()
+{
+    QMdiSubWindow* menu = menuFrame();
+    if (!menu)
+        return;
+    const QList<QMdiSubWindow*> frames = m_area->subWindowList();
+    for (QMdiSubWindow* frame : frames)
+        frame->installEventFilter(this); // a second install only moves it to the front
+    bool sectionShown = false;
+    for (QMdiSubWindow* frame : frames) {
+        if (frame != menu && !frame->isHidden() && frame->widget() && !frame->widget()->isHidden())
+            sectionShown = true;
+    }
+    // Hidden or shown as asked, whether or not the main window is on screen now.
+    const bool menuInFront = !menu->isHidden() && m_area->currentSubWindow() == menu;
+    if (sectionShown && !menuInFront) {
+        if (!menu->isHidden()) {
+            m_steppedAside = menu;
+            menu->hide();
+        }
+        return;
+    }
+    if (!sectionShown && m_steppedAside == menu && menu->isHidden()) {
+        m_steppedAside = nullptr;
+        menu->show();
+        m_area->setActiveSubWindow(menu);
+    }
+    if (!menu->isHidden() && !menu->isMaximized())
+        menu->showMaximized();
+}
