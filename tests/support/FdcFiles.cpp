@@ -1,7 +1,7 @@
 #include "support/FdcFiles.h"
 
-#include "core/CsvStream.h"
 #include "backup/ZipWriter.h"
+#include "core/CsvStream.h"
 
 #include <QBuffer>
 #include <QDir>
