@@ -4,6 +4,7 @@
 // read and split the same files, and the memory the import takes.
 #include "core/CsvStream.h"
 #include "data/Database.h"
+#include "foodimport/FdcReader.h"
 #include "foodimport/FoodImporter.h"
 #include "foodimport/ImportSource.h"
 #include "support/FdcFiles.h"
@@ -141,6 +142,16 @@ void BM_Import(benchmark::State& state, bool zip)
     state.counters["peak_growth_MB"] = double(growth) / 1024.0;
 }
 
+// The reading alone: the foods with their values per serving, nothing written.
+void BM_ReadFoods(benchmark::State& state)
+{
+    auto source = ImportSource::open(download().folder);
+    for (auto _ : state) {
+        const auto foods = FdcReader::read(*source.value(), {});
+        benchmark::DoNotOptimize(foods);
+    }
+}
+
 void BM_Inspect(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -155,6 +166,7 @@ BENCHMARK_CAPTURE(BM_ReadAndSplit, folder, false)->Unit(benchmark::kMillisecond)
 BENCHMARK_CAPTURE(BM_Import, folder, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_ReadAndSplit, zip, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, zip, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFoods)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Inspect)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -33,7 +33,8 @@ QString checkText(const std::optional<double>& value)
 {
     // An empty number column of a dictionary file stays empty; the editor's
     // check sees it as the 0 its note asks for.
-    return value ? text::formatNumber(*value) : QStringLiteral("0");
+    return value ? QString::number(*value, 'g', QLocale::FloatingPointShortest)
+                 : QStringLiteral("0");
 }
 
 FoodForm formOf(const FoodEntry& f)

@@ -1,7 +1,7 @@
 #include "support/FdcFiles.h"
 
+#include "backup/ZipWriter.h"
 #include "core/CsvStream.h"
-#include "core/ZipWriter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -254,14 +254,14 @@ void writeFolder(const QString& folder, const FdcFiles& files)
 
 bool writeZip(const QString& path, const FdcFiles& files, const QString& inner)
 {
-    auto zip = ZipWriter::create(path);
-    if (!zip)
+    ZipWriter zip;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        zip.add(inner + it.key(), it.value());
+    const auto archive = zip.finish();
+    if (!archive)
         return false;
-    for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        if (!zip.value()->add(inner + it.key(), it.value()))
-            return false;
-    }
-    return bool(zip.value()->close());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(archive.value()) == archive.value().size();
 }
 
 } // namespace fdcfiles
