@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/QtMessages.h"
 #include "app/Startup.h"
+#include "backup/DamagedFileOffer.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
 #include "core/ProgramFolder.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
     request.dataFolder = dataFolder;
     request.stateFolder = stateFolder;
     request.today = clock.today();
+    request.offerBackup = [&clock](const QString& path, Messages& asked) {
+        return damagedfile::offerBackup(path, asked, clock.now());
+    };
     const auto data = DataOpening::open(request, messages);
     if (!data)
         return 1;

@@ -138,10 +138,13 @@ void TestRestore::goodBackupReplacesTheDataAndKeepsTheOld()
 
 void TestRestore::olderBackupIsBroughtUpToDate()
 {
-    // A backup of the first schema: tables only, no indexes or view.
+    // A backup of the first schema: tables only, no indexes, view or triggers.
     QVERIFY(execOn(
         m_backup,
-        {QStringLiteral("DROP VIEW ExerciseSchd"), QStringLiteral("DROP INDEX UserInfo_username"),
+        {QStringLiteral("DROP TRIGGER Dates_one_per_day_insert"),
+         QStringLiteral("DROP TRIGGER Dates_one_per_day_update"),
+         QStringLiteral("DROP INDEX Dates_user_day_exercise"),
+         QStringLiteral("DROP VIEW ExerciseSchd"), QStringLiteral("DROP INDEX UserInfo_username"),
          QStringLiteral("DROP INDEX schedule_user_date"),
          QStringLiteral("DROP INDEX schedule_user_repdate"), QStringLiteral("DROP INDEX food_name"),
          QStringLiteral("DROP INDEX food_type_name"), QStringLiteral("DROP INDEX recipes_name"),

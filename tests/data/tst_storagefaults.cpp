@@ -144,7 +144,7 @@ void StorageFaultsTest::opens_data()
     QTest::newRow("newer schema")
         << "newer"
         << "The database \"%1\" cannot be used: It was written by a newer Nutrova (schema 99; "
-           "this one knows 2). It has been left as it is."
+           "this one knows 3). It has been left as it is."
         << false;
 }
 
