@@ -430,8 +430,8 @@ Status Database::reopen()
     const QFileInfo info(m_filePath);
     const bool fresh = !info.exists() || info.size() == 0;
     if (!fresh) {
-        if (auto s = checkHeader(m_filePath); !s)
-            return s;
+        if (auto f = checkHeader(m_filePath))
+            return Error{f->text};
     }
     QSqlDatabase db = connection();
     if (!db.open())
