@@ -2,6 +2,7 @@
 
 #include "app/Forms.h"
 
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,7 +18,15 @@ MenuScreenKeeper::MenuScreenKeeper(QMdiArea* area, Forms& forms)
     : QObject(area), m_area(area), m_forms(forms)
 {
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { later(); });
-    connect(&m_forms, &Forms::windowLoaded, this, [this] { later(); });
+    connect(&m_forms, &Forms::windowLoaded, this, [this](const QString& name) {
+        // A window of its own loaded now is shown in the same turn: it keeps
+        // the front when the menu comes back below it.
+        if (QWidget* window = m_forms.find(name); window && window->isWindow()) {
+            m_openedMeanwhile = window;
+            m_openedUntil = QDeadlineTimer(1000);
+        }
+        later();
+    });
     connect(&m_forms, &Forms::windowUnloaded, this, [this] { later(); });
     m_area->viewport()->installEventFilter(this);
 }
@@ -76,6 +85,15 @@ void MenuScreenKeeper::arrange()
         m_steppedAside = nullptr;
         menu->show();
         m_area->setActiveSubWindow(menu);
+        // After the area has activated the main window for the menu.
+        if (QWidget* opened = m_openedMeanwhile;
+            opened && opened->isVisible() && !m_openedUntil.hasExpired()) {
+            QTimer::singleShot(0, opened, [opened] {
+                opened->raise();
+                opened->activateWindow();
+            });
+        }
+        m_openedMeanwhile = nullptr;
     }
     if (!menu->isHidden() && !menu->isMaximized())
         menu->showMaximized();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -33,5 +34,7 @@ private:
     Forms& m_forms;
     // The menu frame this object hid because a section stood in front.
     QPointer<QMdiSubWindow> m_steppedAside;
+    QPointer<QWidget> m_openedMeanwhile;
+    QDeadlineTimer m_openedUntil;
     bool m_pending = false;
 };

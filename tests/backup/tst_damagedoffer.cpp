@@ -92,7 +92,8 @@ void TestDamagedOffer::damagedDatabaseAtStart()
     const QByteArray damaged = digestOf(path);
 
     RecordingMessages messages;
-    messages.queueAnswer(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+    // The damaged file's message first, then the question.
+    messages.queueAnswers({MessageAnswer::Ok, answerYes ? MessageAnswer::Yes : MessageAnswer::No});
     DataOpening::Request request{dataFolder, state.path(), today,
                                  [](const QString& file, Messages& asked) {
                                      return damagedfile::offerBackup(file, asked, now);
