@@ -2,6 +2,7 @@
 
 #include "app/ActivationFilter.h"
 #include "core/DayText.h"
+#include "core/TextRules.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -162,6 +163,16 @@ WeightChartTab::Shown WeightChartTab::showRows(const QList<MonthWeight>& rows)
     const double margin = std::max(1.0, (high - low) * 0.1);
     weightAxis->setRange(std::max(0.0, low - margin), high + margin);
     weightAxis->applyNiceNumbers();
+    // What a seeing user reads off the line, for a screen reader.
+    const auto pointText = [&](const QPointF& p) {
+        return QStringLiteral("%1 lbs on %2")
+            .arg(text::formatNumber(p.y()), dates.at(static_cast<qsizetype>(p.x())));
+    };
+    m_view->setAccessibleDescription(
+        QStringLiteral("Weight over %1 weighed days: from %2 to %3; lowest %4 lbs, highest %5 lbs.")
+            .arg(points.size())
+            .arg(pointText(points.first()), pointText(points.last()), text::formatNumber(low),
+                 text::formatNumber(high)));
     m_message0->hide();
     m_message1->hide();
     m_view->show();

@@ -714,6 +714,12 @@ void PlannerCalendarTest::saveRedrawsTheChart()
         qobject_cast<QLineSeries*>(f.control<QChartView>("MSChart1")->chart()->series().value(0));
     QCOMPARE(series->count(), 2);
     QCOMPARE(series->at(1).y(), 150.5);
+    // A screen reader is told what the line shows.
+    const QString description = f.control<QChartView>("MSChart1")->accessibleDescription();
+    QVERIFY2(description.startsWith("Weight over 2 weighed days: from 152 lbs on 1/03/2006 to "
+                                    "150.5 lbs on "),
+             qPrintable(description));
+    QVERIFY2(description.endsWith("lowest 150.5 lbs, highest 152 lbs."), qPrintable(description));
 }
 
 void PlannerCalendarTest::weightNudge_data()
