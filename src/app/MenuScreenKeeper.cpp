@@ -28,16 +28,18 @@ MenuScreenKeeper::MenuScreenKeeper(QMdiArea* area, Forms& forms)
         later();
     });
     connect(&m_forms, &Forms::windowUnloaded, this, [this] { later(); });
-    m_area->viewport()->installEventFilter(this);
+    m_viewport = m_area->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 bool MenuScreenKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     // A frame shown, hidden or gone (Forms::show and Forms::hide act on the frames).
-    if (watched != m_area->viewport() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    // The viewport is compared as it was kept: the frames are hidden while the
+    // area is being destroyed, when it can no longer be asked.
+    if (watched != m_viewport && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         later();
-    if (watched == m_area->viewport() && event->type() == QEvent::ChildAdded)
+    if (watched == m_viewport && event->type() == QEvent::ChildAdded)
         later();
     return QObject::eventFilter(watched, event);
 }

@@ -31,6 +31,7 @@ private:
     void arrange();
 
     QMdiArea* m_area;
+    QObject* m_viewport = nullptr;
     Forms& m_forms;
     // The menu frame this object hid because a section stood in front.
     QPointer<QMdiSubWindow> m_steppedAside;
