@@ -111,6 +111,28 @@ struct Table {
             return damaged(file, csv->line());
         return true;
     }
+    // Visits every data line. After each checkEvery lines it asks whether the
+    // import was cancelled and reports how far the file is read, as a permille
+    // of [from, to]. True when cancelled; an error for a damaged line.
+    template <class Report, class Visit>
+    Result<bool> eachLine(const ImportControl& control, int from, int to, Report&& report,
+                          Visit&& visit)
+    {
+        for (qint64 row = 0;; ++row) {
+            auto more = next();
+            if (!more)
+                return Error{more.error()};
+            if (!more.value())
+                return false;
+            if (row % checkEvery == 0) {
+                if (control.cancelled())
+                    return true;
+                report(permille(from, to));
+            }
+            visit();
+        }
+    }
+
     QByteArrayView at(int column) const { return csv->field(columns[column]); }
     QString text(int column) const { return csv->text(columns[column]); }
     int permille(int from, int to) const
@@ -431,41 +453,37 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
         if (!table)
             return Error{table.error()};
         Table& t = table.value();
-        for (qint64 row = 0;; ++row) {
-            auto more = t.next();
-            if (!more)
-                return Error{more.error()};
-            if (!more.value())
-                break;
-            if (row % checkEvery == 0) {
-                if (control.cancelled()) {
-                    result.cancelled = true;
-                    return result;
+        const auto walked = t.eachLine(
+            control, 50, 150, [&](int permille) { control.report(step(permille)); },
+            [&] {
+                const auto id = numberOf<qint64>(t.at(0));
+                const auto found = id ? index.constFind(*id) : index.constEnd();
+                if (found == index.constEnd())
+                    return;
+                FdcFood& food = foods[size_t(found.value())];
+                const QByteArrayView grams = t.at(6).trimmed();
+                if (grams.isEmpty())
+                    return;
+                const auto weight = numberOf<double>(grams);
+                if (!weight) {
+                    food.badValue = true;
+                    return;
                 }
-                control.report(step(t.permille(50, 150)));
-            }
-            const auto id = numberOf<qint64>(t.at(0));
-            const auto found = id ? index.constFind(*id) : index.constEnd();
-            if (found == index.constEnd())
-                continue;
-            FdcFood& food = foods[size_t(found.value())];
-            const QByteArrayView grams = t.at(6).trimmed();
-            if (grams.isEmpty())
-                continue;
-            const auto weight = numberOf<double>(grams);
-            if (!weight) {
-                food.badValue = true;
-                continue;
-            }
-            if (*weight <= 0)
-                continue;
-            const qint64 seq =
-                numberOf<qint64>(t.at(1)).value_or(std::numeric_limits<qint64>::max() - 1);
-            if (food.hasPortion && seq >= food.portion.seq)
-                continue;
-            food.hasPortion = true;
-            food.portion = Portion{seq,       t.text(2), t.at(3).trimmed().toByteArray(),
-                                   t.text(4), t.text(5), *weight};
+                if (*weight <= 0)
+                    return;
+                const qint64 seq =
+                    numberOf<qint64>(t.at(1)).value_or(std::numeric_limits<qint64>::max() - 1);
+                if (food.hasPortion && seq >= food.portion.seq)
+                    return;
+                food.hasPortion = true;
+                food.portion = Portion{seq,       t.text(2), t.at(3).trimmed().toByteArray(),
+                                       t.text(4), t.text(5), *weight};
+            });
+        if (!walked)
+            return Error{walked.error()};
+        if (walked.value()) {
+            result.cancelled = true;
+            return result;
         }
     }
     control.report(step(150));
@@ -475,40 +493,36 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
         if (!table)
             return Error{table.error()};
         Table& t = table.value();
-        for (qint64 row = 0;; ++row) {
-            auto more = t.next();
-            if (!more)
-                return Error{more.error()};
-            if (!more.value())
-                break;
-            if (row % checkEvery == 0) {
-                if (control.cancelled()) {
-                    result.cancelled = true;
-                    return result;
-                }
-                control.report(step(t.permille(150, 1000)));
-            }
-            const auto nutrient = numberOf<int>(t.at(1));
-            if (!nutrient)
-                continue;
-            int slot = 0;
-            while (slot < SlotCount && nutrientNumbers[slot] != *nutrient)
-                ++slot;
-            if (slot == SlotCount)
-                continue;
-            const auto id = numberOf<qint64>(t.at(0));
-            const auto found = id ? index.constFind(*id) : index.constEnd();
-            if (found == index.constEnd())
-                continue;
-            FdcFood& food = foods[size_t(found.value())];
-            const QByteArrayView amount = t.at(2).trimmed();
-            if (amount.isEmpty())
-                continue;
-            const auto value = numberOf<double>(amount);
-            if (!value)
-                food.badValue = true;
-            else
-                food.values[slot] = *value;
+        const auto walked = t.eachLine(
+            control, 150, 1000, [&](int permille) { control.report(step(permille)); },
+            [&] {
+                const auto nutrient = numberOf<int>(t.at(1));
+                if (!nutrient)
+                    return;
+                int slot = 0;
+                while (slot < SlotCount && nutrientNumbers[slot] != *nutrient)
+                    ++slot;
+                if (slot == SlotCount)
+                    return;
+                const auto id = numberOf<qint64>(t.at(0));
+                const auto found = id ? index.constFind(*id) : index.constEnd();
+                if (found == index.constEnd())
+                    return;
+                FdcFood& food = foods[size_t(found.value())];
+                const QByteArrayView amount = t.at(2).trimmed();
+                if (amount.isEmpty())
+                    return;
+                const auto value = numberOf<double>(amount);
+                if (!value)
+                    food.badValue = true;
+                else
+                    food.values[slot] = *value;
+            });
+        if (!walked)
+            return Error{walked.error()};
+        if (walked.value()) {
+            result.cancelled = true;
+            return result;
         }
     }
 
