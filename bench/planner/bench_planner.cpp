@@ -16,6 +16,7 @@
 #include "planner/CopyFoodsDialog.h"
 #include "planner/DayTotals.h"
 #include "planner/FoodListBuilder.h"
+#include "planner/FoodMatcher.h"
 #include "planner/PlannerLists.h"
 #include "planner/PlannerWindows.h"
 #include "planner/WeightChartTab.h"
@@ -25,6 +26,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCompleter>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -579,7 +581,18 @@ void BM_QuickAddKey_100kFoods_RawReads(benchmark::State& state)
     state.counters["matches"] = static_cast<double>(names.size());
 }
 
-// The first key after the food lists were filled: the dictionary read and indexed.
+// Lets the event loop run for a while, as a person does between two keys.
+void idleFor(int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The first key after the food lists were filled: typed at once (/0), so the
+// dictionary is read and indexed on the key, or a moment later (/1), when the
+// index was made while the window was idle.
 void BM_QuickAddFirstKey_100kFoods(benchmark::State& state)
 {
     World& w = world100k();
@@ -589,10 +602,31 @@ void BM_QuickAddFirstKey_100kFoods(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         all->click();
+        if (state.range(0) == 1)
+            idleFor(200);
         state.ResumeTiming();
         typeLast(box, QStringLiteral("food 0999"));
     }
     w.closePlanner();
+}
+
+// What the idle window does after a refill: the names read and indexed.
+void BM_QuickAddIndexBuild_100kFoods(benchmark::State& state)
+{
+    World& w = world100k();
+    for (auto _ : state) {
+        const auto names = FoodStore(w.database()).allNames();
+        const FoodMatcher matcher(names.value());
+        benchmark::DoNotOptimize(matcher.size());
+    }
+}
+
+// The names read alone, for comparison.
+void BM_QuickAddIndexBuild_100kFoods_RawReads(benchmark::State& state)
+{
+    World& w = world100k();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FoodStore(w.database()).allNames());
 }
 
 void BM_RecentFoods(benchmark::State& state)
@@ -696,7 +730,12 @@ BENCHMARK(BM_OpenPlanner_100kFoods)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(BM_OpenPlanner_100kFoods_RawReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickAddKey_100kFoods)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
 BENCHMARK(BM_QuickAddKey_100kFoods_RawReads)->Unit(benchmark::kMillisecond)->DenseRange(0, 2);
-BENCHMARK(BM_QuickAddFirstKey_100kFoods)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QuickAddFirstKey_100kFoods)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->DenseRange(0, 1);
+BENCHMARK(BM_QuickAddIndexBuild_100kFoods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickAddIndexBuild_100kFoods_RawReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecentFoods)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecentFoods_RawReads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyDay_12Foods)->Unit(benchmark::kMillisecond);

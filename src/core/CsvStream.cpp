@@ -38,7 +38,25 @@ std::string& CsvStream::startField()
     return field;
 }
 
+void CsvStream::keepOnly(const std::vector<int>& columns)
+{
+    m_keep.clear();
+    for (const int column : columns) {
+        if (column < 0)
+            continue;
+        if (size_t(column) >= m_keep.size())
+            m_keep.resize(size_t(column) + 1, 0);
+        m_keep[size_t(column)] = 1;
+    }
+    // An empty list keeps every field, as before.
+}
+
 bool CsvStream::next()
+{
+    return m_keep.empty() ? read<true>() : read<false>();
+}
+
+template <bool all> bool CsvStream::read()
 {
     if (m_damaged)
         return false;
@@ -49,8 +67,10 @@ bool CsvStream::next()
             return false;
         m_recordLine = m_line;
         std::string* field = &startField();
+        bool keep = all || kept(0);
         State state = State::FieldStart;
         bool quotedSeen = false;
+        bool textSeen = false;
         bool ended = false;
         while (!ended) {
             if (m_pos >= m_buffer.size() && !fill()) {
@@ -70,12 +90,15 @@ bool CsvStream::next()
                     else {
                         if (c == '\n')
                             ++m_line;
-                        field->push_back(c);
+                        if (all || keep)
+                            field->push_back(c);
                     }
                     continue;
                 }
                 if (c == ',') {
                     field = &startField();
+                    if constexpr (!all)
+                        keep = kept(m_count - 1);
                     state = State::FieldStart;
                 } else if (c == '\n') {
                     ++m_line;
@@ -88,7 +111,8 @@ bool CsvStream::next()
                         state = State::Quoted;
                         quotedSeen = true;
                     } else if (state == State::QuoteInQuoted) {
-                        field->push_back('"');
+                        if (all || keep)
+                            field->push_back('"');
                         state = State::Quoted;
                     } else {
                         m_damaged = true;
@@ -98,13 +122,17 @@ bool CsvStream::next()
                     m_damaged = true;
                     return false;
                 } else {
-                    field->push_back(c);
+                    if (all || keep)
+                        field->push_back(c);
+                    textSeen = true;
                     state = State::Unquoted;
                 }
             }
         }
         // A blank line is no record.
-        if (m_count == 1 && m_fields[0].empty() && !quotedSeen) {
+        // (Kept or not, a field that took a character is not blank.)
+        const bool blank = all ? m_fields[0].empty() : !textSeen;
+        if (m_count == 1 && blank && !quotedSeen) {
             if (!ended && m_pos >= m_buffer.size() && m_end)
                 return false;
             continue;

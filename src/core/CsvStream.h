@@ -19,6 +19,10 @@ public:
 
     // The next record; false at the end or at a damaged line (damaged() tells).
     bool next();
+    // From the next record on, only the fields of these columns are copied out; the
+    // others are still split, checked and counted, but field() gives them empty.
+    // An empty list keeps every field.
+    void keepOnly(const std::vector<int>& columns);
 
     int fieldCount() const { return m_count; }
     QByteArrayView field(int index) const
@@ -38,6 +42,8 @@ public:
 private:
     bool fill();
     std::string& startField();
+    template <bool all> bool read();
+    bool kept(int index) const { return size_t(index) < m_keep.size() && m_keep[size_t(index)]; }
 
     QIODevice& m_device;
     QByteArray m_buffer;
@@ -49,4 +55,5 @@ private:
     bool m_end = false;
     std::vector<std::string> m_fields;
     int m_count = 0;
+    std::vector<char> m_keep; // by column: copied out or not; empty: all
 };

@@ -5,16 +5,6 @@
 
 namespace {
 
-QVariant textValue(const QString& value)
-{
-    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
-}
-
-QVariant numberValue(const std::optional<double>& value)
-{
-    return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Double));
-}
-
 std::optional<double> optionalNumber(const QVariant& v)
 {
     if (v.isNull())
@@ -24,18 +14,34 @@ std::optional<double> optionalNumber(const QVariant& v)
     return ok ? std::optional<double>(number) : std::nullopt;
 }
 
-void bindEntry(QSqlQuery& q, const FoodEntry& f)
+void bindNumber(SqliteStatement& q, int index, const std::optional<double>& value)
 {
-    const QVariant values[] = {
-        textValue(f.name),           textValue(f.foodType),  numberValue(f.fat),
-        numberValue(f.protein),      numberValue(f.fibre),   numberValue(f.carbohydrate),
-        numberValue(f.calories),     numberValue(f.sodium),  numberValue(f.cholesterol),
-        textValue(f.amntPerServing), textValue(f.scale),     textValue(f.amountFlag),
-        textValue(f.description),    textValue(f.breakfast), textValue(f.lunch),
-        textValue(f.dinner),         textValue(f.healthy)};
-    int index = 0;
-    for (const QVariant& value : values)
-        q.bindValue(index++, value);
+    if (value)
+        q.bindNumber(index, *value);
+    else
+        q.bindNull(index);
+}
+
+// The values in the order of columns(); a null text is stored as "".
+void bindEntry(SqliteStatement& q, const FoodEntry& f)
+{
+    q.bindText(0, f.name);
+    q.bindText(1, f.foodType);
+    bindNumber(q, 2, f.fat);
+    bindNumber(q, 3, f.protein);
+    bindNumber(q, 4, f.fibre);
+    bindNumber(q, 5, f.carbohydrate);
+    bindNumber(q, 6, f.calories);
+    bindNumber(q, 7, f.sodium);
+    bindNumber(q, 8, f.cholesterol);
+    q.bindText(9, f.amntPerServing);
+    q.bindText(10, f.scale);
+    q.bindText(11, f.amountFlag);
+    q.bindText(12, f.description);
+    q.bindText(13, f.breakfast);
+    q.bindText(14, f.lunch);
+    q.bindText(15, f.dinner);
+    q.bindText(16, f.healthy);
 }
 
 } // namespace
@@ -63,7 +69,7 @@ const QStringList& FoodImportStore::columns()
 }
 
 FoodImportStore::FoodImportStore(Database& database)
-    : m_database(database), m_add(database.connection()), m_replace(database.connection())
+    : m_database(database), m_add(database), m_replace(database)
 {}
 
 Result<QList<DictionaryRow>> FoodImportStore::rows() const
@@ -118,14 +124,14 @@ Status FoodImportStore::prepareWrites()
         marks << QStringLiteral("?");
         sets << column + QStringLiteral(" = ?");
     }
-    if (auto s = sql::prepare(m_add, QStringLiteral("INSERT INTO food_Dictionary (%1) VALUES (%2)")
-                                         .arg(columns().join(QStringLiteral(", ")),
-                                              marks.join(QStringLiteral(", "))));
+    if (auto s = m_add.prepare(
+            QStringLiteral("INSERT INTO food_Dictionary (%1) VALUES (%2)")
+                .arg(columns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         !s)
         return s;
-    if (auto s = sql::prepare(m_replace, QStringLiteral("UPDATE food_Dictionary SET %1 "
-                                                        "WHERE rowid = ?")
-                                             .arg(sets.join(QStringLiteral(", "))));
+    if (auto s = m_replace.prepare(QStringLiteral("UPDATE food_Dictionary SET %1 "
+                                                  "WHERE rowid = ?")
+                                       .arg(sets.join(QStringLiteral(", "))));
         !s)
         return s;
     m_prepared = true;
@@ -137,7 +143,7 @@ Status FoodImportStore::add(const FoodEntry& food)
     if (auto s = prepareWrites(); !s)
         return s;
     bindEntry(m_add, food);
-    return sql::run(m_add);
+    return m_add.run();
 }
 
 Status FoodImportStore::replace(qint64 rowid, const FoodEntry& food)
@@ -145,6 +151,6 @@ Status FoodImportStore::replace(qint64 rowid, const FoodEntry& food)
     if (auto s = prepareWrites(); !s)
         return s;
     bindEntry(m_replace, food);
-    m_replace.bindValue(int(columns().size()), rowid);
-    return sql::run(m_replace);
+    m_replace.bindInteger(int(columns().size()), rowid);
+    return m_replace.run();
 }

@@ -2,9 +2,9 @@
 
 #include "core/Result.h"
 #include "data/FoodStore.h"
+#include "data/SqliteStatement.h"
 
 #include <QList>
-#include <QSqlQuery>
 
 // One row of food_Dictionary with the row's own number, so an import can change
 // exactly that row.
@@ -31,8 +31,8 @@ public:
 
 private:
     Database& m_database;
-    QSqlQuery m_add;
-    QSqlQuery m_replace;
+    SqliteStatement m_add;
+    SqliteStatement m_replace;
     bool m_prepared = false;
 
     Status prepareWrites();

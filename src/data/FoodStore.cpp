@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Sql.h"
+#include "data/SqliteStatement.h"
 
 namespace {
 
@@ -98,17 +99,22 @@ Result<QList<FoodName>> FoodStore::namesStartingWith(const QString& prefix) cons
 
 Result<QStringList> FoodStore::allNames() const
 {
-    QSqlQuery q(m_database.connection());
-    q.setForwardOnly(true);
-    if (auto s = sql::prepare(q, QStringLiteral("SELECT DISTINCT name FROM food_Dictionary "
-                                                "WHERE name IS NOT NULL"));
+    // Read straight off the handle: with a large dictionary the variant made for
+    // each row of a query cost more than SQLite's own walk of the name index.
+    SqliteStatement q(m_database);
+    if (auto s = q.prepare(QStringLiteral("SELECT DISTINCT name FROM food_Dictionary "
+                                          "WHERE name IS NOT NULL"));
         !s)
         return Error{s.error()};
-    if (auto s = sql::run(q); !s)
-        return Error{s.error()};
     QStringList names;
-    while (q.next())
-        names << q.value(0).toString();
+    for (;;) {
+        auto row = q.next();
+        if (!row)
+            return Error{row.error()};
+        if (!row.value())
+            break;
+        names << q.text(0);
+    }
     return names;
 }
 

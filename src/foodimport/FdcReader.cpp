@@ -82,6 +82,55 @@ template <class T> std::optional<T> numberOf(QByteArrayView text)
     return value;
 }
 
+// Where each food is among those read, by its FDC number. A download numbers its
+// foods nearly one after another (SR Legacy: about 8,000 numbers in a span of
+// 8,000), so a table by number serves the 650,000 nutrient lines without hashing;
+// scattered numbers go into a hash. A number given twice means its last food.
+class FoodIndex {
+public:
+    void build(const std::vector<FdcFood>& foods)
+    {
+        if (foods.empty())
+            return;
+        qint64 low = foods.front().id;
+        qint64 high = low;
+        for (const FdcFood& f : foods) {
+            low = std::min(low, f.id);
+            high = std::max(high, f.id);
+        }
+        const auto count = qint64(foods.size());
+        // Counted without sign: any two numbers' distance fits.
+        const quint64 span = quint64(high) - quint64(low);
+        m_dense = span < quint64(4 * count + 1024);
+        m_low = low;
+        if (m_dense)
+            m_table.assign(size_t(span + 1), -1);
+        for (qsizetype i = 0; i < count; ++i) {
+            const qint64 id = foods[size_t(i)].id;
+            if (m_dense)
+                m_table[size_t(quint64(id) - quint64(low))] = int(i);
+            else
+                m_hash.insert(id, int(i));
+        }
+    }
+    // The food's place, or -1.
+    int find(qint64 id) const
+    {
+        if (!m_dense)
+            return m_hash.value(id, -1);
+        if (id < m_low)
+            return -1;
+        const quint64 at = quint64(id) - quint64(m_low);
+        return at < m_table.size() ? m_table[size_t(at)] : -1;
+    }
+
+private:
+    bool m_dense = false;
+    qint64 m_low = 0;
+    std::vector<int> m_table;
+    QHash<qint64, int> m_hash;
+};
+
 Error damaged(const QString& file, qint64 line)
 {
     return Error{QStringLiteral("Line %1 of %2 cannot be read: it is not a line of "
@@ -176,6 +225,8 @@ Result<Table> openTable(const ImportSource& source, const QString& file, const Q
                              .arg(file, name)};
         table.columns.push_back(int(at));
     }
+    // The other columns are split and counted but never copied out.
+    table.csv->keepOnly(table.columns);
     return table;
 }
 
@@ -396,7 +447,7 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
 
     ReadFoods result;
     std::vector<FdcFood> foods;
-    QHash<qint64, int> index;
+    FoodIndex index;
     {
         auto table = openTable(source, foodFile, foodColumns);
         if (!table)
@@ -426,9 +477,9 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
             food.description = t.text(2);
             food.categoryId = t.at(3).trimmed().toByteArray();
             std::fill(std::begin(food.values), std::end(food.values), missing);
-            index.insert(food.id, int(foods.size()));
             foods.push_back(std::move(food));
         }
+        index.build(foods);
     }
     control.report(step(50));
 
@@ -457,10 +508,10 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
             control, 50, 150, [&](int permille) { control.report(step(permille)); },
             [&] {
                 const auto id = numberOf<qint64>(t.at(0));
-                const auto found = id ? index.constFind(*id) : index.constEnd();
-                if (found == index.constEnd())
+                const int at = id ? index.find(*id) : -1;
+                if (at < 0)
                     return;
-                FdcFood& food = foods[size_t(found.value())];
+                FdcFood& food = foods[size_t(at)];
                 const QByteArrayView grams = t.at(6).trimmed();
                 if (grams.isEmpty())
                     return;
@@ -505,10 +556,10 @@ Result<ReadFoods> read(const ImportSource& source, const ImportControl& control,
                 if (slot == SlotCount)
                     return;
                 const auto id = numberOf<qint64>(t.at(0));
-                const auto found = id ? index.constFind(*id) : index.constEnd();
-                if (found == index.constEnd())
+                const int at = id ? index.find(*id) : -1;
+                if (at < 0)
                     return;
-                FdcFood& food = foods[size_t(found.value())];
+                FdcFood& food = foods[size_t(at)];
                 const QByteArrayView amount = t.at(2).trimmed();
                 if (amount.isEmpty())
                     return;

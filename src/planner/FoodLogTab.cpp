@@ -26,8 +26,13 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
+
+// How long after a refill of the food list quick add reads the names: after the
+// refilled window has been drawn, well before a person types.
+constexpr int matcherDelayMs = 50;
 
 std::optional<QString> selectedText(const QListWidget* list)
 {
@@ -149,8 +154,10 @@ void FoodLogTab::fillCategoryBox()
 
 void FoodLogTab::setFoodList(const QStringList& lines)
 {
-    // The dictionary may have changed: quick add reads it again when next used.
+    // The dictionary may have changed: quick add reads it again as soon as the
+    // window is idle, so the first key typed finds the names ready.
     m_matcher.reset();
+    m_matcherTimer->start();
     PlannerLists::fill(m_ui->List_Foods, lines);
 }
 
@@ -362,6 +369,10 @@ bool FoodLogTab::eventFilter(QObject* watched, QEvent* event)
 void FoodLogTab::setUpQuickAdd()
 {
     m_quickAdd = new QuickAddBar(this);
+    m_matcherTimer = new QTimer(this);
+    m_matcherTimer->setSingleShot(true);
+    m_matcherTimer->setInterval(matcherDelayMs);
+    connect(m_matcherTimer, &QTimer::timeout, this, [this] { loadMatcher(false); });
     m_recent = new RecentFoodsList(this);
     m_ui->foodLogLayout->addWidget(m_quickAdd, 2, 0);
     m_ui->foodLogLayout->addWidget(m_recent, 2, 1);
@@ -415,16 +426,26 @@ void FoodLogTab::focusQuickAdd()
     m_quickAdd->focusBox();
 }
 
+bool FoodLogTab::loadMatcher(bool tellFailure)
+{
+    if (m_matcher)
+        return true;
+    m_matcherTimer->stop();
+    const auto names = FoodStore(m_context.database()).allNames();
+    if (!names) {
+        // Read ahead, a failure waits for the key that needs the names to be told.
+        if (tellFailure)
+            m_context.messages().inform(names.error(), MessageIcon::Critical);
+        return false;
+    }
+    m_matcher.emplace(names.value());
+    return true;
+}
+
 QStringList FoodLogTab::quickMatches(const QString& typed)
 {
-    if (!m_matcher) {
-        const auto names = FoodStore(m_context.database()).allNames();
-        if (!names) {
-            m_context.messages().inform(names.error(), MessageIcon::Critical);
-            return {};
-        }
-        m_matcher.emplace(names.value());
-    }
+    if (!loadMatcher(true))
+        return {};
     return m_matcher->matches(typed, m_recentFoods, 12);
 }
 

@@ -11,6 +11,7 @@
 class AppContext;
 class QLineEdit;
 class QListWidget;
+class QTimer;
 class QuickAddBar;
 class RecentFoodsList;
 struct FoodToCopy;
@@ -90,6 +91,9 @@ private:
 
     // Quick add, the recent foods and the copy commands.
     void setUpQuickAdd();
+    // Reads the dictionary's names into the matcher unless it holds them; true
+    // when they are there. A failure is told only when asked.
+    bool loadMatcher(bool tellFailure);
     QStringList quickMatches(const QString& typed);
     void quickAdd(const QString& food, const QString& servings, MealSlot slot);
     void refreshRecent();
@@ -103,7 +107,9 @@ private:
     Meal m_meals[3];
     QuickAddBar* m_quickAdd = nullptr;
     RecentFoodsList* m_recent = nullptr;
-    // Built at the first key typed after the food lists were filled.
+    // Built shortly after the food lists were filled (m_matcherTimer), or at the
+    // first key typed when that comes sooner.
     std::optional<FoodMatcher> m_matcher;
+    QTimer* m_matcherTimer = nullptr;
     QStringList m_recentFoods;
 };

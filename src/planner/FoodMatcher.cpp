@@ -20,31 +20,6 @@ std::uint64_t bitOf(QChar c)
     return std::uint64_t(1) << 36;
 }
 
-std::uint64_t initialsOf(QStringView folded)
-{
-    std::uint64_t mask = 0;
-    bool atStart = true;
-    for (const QChar c : folded) {
-        if (c == u' ') {
-            atStart = true;
-        } else if (atStart) {
-            mask |= bitOf(c);
-            atStart = false;
-        }
-    }
-    return mask;
-}
-
-std::uint64_t charactersOf(QStringView folded)
-{
-    std::uint64_t mask = 0;
-    for (const QChar c : folded) {
-        if (c != u' ')
-            mask |= bitOf(c);
-    }
-    return mask;
-}
-
 // "chk" abbreviates "chicken": the same first letter, the other letters in order.
 bool abbreviates(QStringView token, QStringView word)
 {
@@ -84,6 +59,32 @@ bool abbreviatesInOrder(const QStringList& tokens, QStringView name)
 
 QString FoodMatcher::fold(const QString& text)
 {
+    // Plain ASCII needs no decomposition: letters lowered, digits kept, anything
+    // else a blank, as below.
+    const bool ascii =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        QString out(text.size(), Qt::Uninitialized);
+        char16_t* to = reinterpret_cast<char16_t*>(out.data());
+        qsizetype n = 0;
+        bool blank = true;
+        for (const QChar c : text) {
+            char16_t u = c.unicode();
+            if (u >= u'A' && u <= u'Z')
+                u = char16_t(u - u'A' + u'a');
+            if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {
+                to[n++] = u;
+                blank = false;
+            } else if (!blank) {
+                to[n++] = u' ';
+                blank = true;
+            }
+        }
+        if (n > 0 && to[n - 1] == u' ')
+            --n;
+        out.truncate(n);
+        return out;
+    }
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
@@ -119,37 +120,64 @@ std::optional<FoodMatcher::Kind> FoodMatcher::kindOf(const QString& typed, const
     return std::nullopt;
 }
 
-FoodMatcher::FoodMatcher(const QStringList& names) : m_names(names)
+FoodMatcher::Masks FoodMatcher::masksOf(QStringView folded)
 {
-    m_folded.reserve(names.size());
-    m_initials.reserve(names.size());
-    m_characters.reserve(names.size());
-    m_whole.reserve(names.size());
-    for (int i = 0; i < names.size(); ++i) {
-        const QString folded = fold(names[i]);
-        m_folded.push_back(folded);
-        m_initials.push_back(initialsOf(folded));
-        m_characters.push_back(charactersOf(folded));
-        m_whole.push_back({folded, i});
-        for (qsizetype at = folded.indexOf(u' '); at >= 0; at = folded.indexOf(u' ', at + 1))
-            m_later.push_back({folded.mid(at + 1), i});
+    Masks m;
+    bool atStart = true;
+    for (const QChar c : folded) {
+        if (c == u' ') {
+            atStart = true;
+            continue;
+        }
+        const std::uint64_t bit = bitOf(c);
+        if (atStart)
+            m.initials |= bit;
+        atStart = false;
+        if (m.twice & bit)
+            m.thrice |= bit;
+        if (m.once & bit)
+            m.twice |= bit;
+        m.once |= bit;
     }
-    const auto byText = [](const Key& a, const Key& b) {
-        return a.text < b.text || (a.text == b.text && a.name < b.name);
-    };
-    std::sort(m_whole.begin(), m_whole.end(), byText);
-    std::sort(m_later.begin(), m_later.end(), byText);
+    return m;
 }
 
-void FoodMatcher::collectPrefixed(const std::vector<Key>& keys, const QString& typed,
-                                  std::vector<char>& taken, QStringList& out, int limit) const
+FoodMatcher::FoodMatcher(const QStringList& names) : m_names(names)
+{
+    const auto count = size_t(names.size());
+    m_folded.reserve(count);
+    m_masks.reserve(count);
+    m_whole.reserve(count);
+    m_later.reserve(count);
+    for (int i = 0; i < names.size(); ++i) {
+        QString folded = fold(names[i]);
+        m_masks.push_back(masksOf(folded));
+        m_whole.push_back({i, 0});
+        for (qsizetype at = folded.indexOf(u' '); at >= 0; at = folded.indexOf(u' ', at + 1))
+            m_later.push_back({i, int(at + 1)});
+        m_folded.push_back(std::move(folded));
+    }
+    sortKeys(m_whole);
+    sortKeys(m_later);
+}
+
+void FoodMatcher::sortKeys(std::vector<Key>& keys) const
+{
+    std::sort(keys.begin(), keys.end(), [this](const Key& a, const Key& b) {
+        const int c = textOf(a).compare(textOf(b));
+        return c < 0 || (c == 0 && a.name < b.name);
+    });
+}
+
+void FoodMatcher::collectPrefixed(const std::vector<Key>& keys, QStringView typed, Taken& taken,
+                                  QStringList& out, int limit) const
 {
     auto it = std::lower_bound(keys.begin(), keys.end(), typed,
-                               [](const Key& k, const QString& t) { return k.text < t; });
-    for (; it != keys.end() && out.size() < limit && it->text.startsWith(typed); ++it) {
-        if (taken[it->name])
+                               [this](const Key& k, QStringView t) { return textOf(k) < t; });
+    for (; it != keys.end() && out.size() < limit && textOf(*it).startsWith(typed); ++it) {
+        if (std::find(taken.begin(), taken.end(), it->name) != taken.end())
             continue;
-        taken[it->name] = 1;
+        taken.push_back(it->name);
         out << m_names[it->name];
     }
 }
@@ -170,10 +198,13 @@ QStringList FoodMatcher::matches(const QString& typed, const QStringList& recent
         }
     }
     // A recent food is not offered a second time under its dictionary spelling.
-    std::vector<char> taken(m_names.size(), 0);
-    if (!recentFolded.isEmpty()) {
-        for (int i = 0; i < size(); ++i)
-            taken[i] = recentFolded.contains(m_folded[i]) ? 1 : 0;
+    Taken taken;
+    for (const QString& folded : recentFolded) {
+        const QStringView text(folded);
+        auto it = std::lower_bound(m_whole.begin(), m_whole.end(), text,
+                                   [this](const Key& k, QStringView t) { return textOf(k) < t; });
+        for (; it != m_whole.end() && textOf(*it) == text; ++it)
+            taken.push_back(it->name);
     }
 
     collectPrefixed(m_whole, key, taken, out, limit);
@@ -182,18 +213,18 @@ QStringList FoodMatcher::matches(const QString& typed, const QStringList& recent
         return out;
 
     // The abbreviations are looked for, in name order, among names that hold every
-    // typed character and a word starting with each typed word's first one.
+    // typed character as often as typed and a word starting with each typed word's
+    // first one.
     const QStringList tokens = wordsOf(key);
-    const std::uint64_t initials = initialsOf(key);
-    const std::uint64_t characters = charactersOf(key);
+    const Masks wanted = masksOf(key);
     for (const Key& k : m_whole) {
         if (out.size() >= limit)
             break;
-        if (taken[k.name] || (m_initials[k.name] & initials) != initials ||
-            (m_characters[k.name] & characters) != characters)
+        if (!m_masks[size_t(k.name)].covers(wanted) ||
+            std::find(taken.begin(), taken.end(), k.name) != taken.end())
             continue;
-        if (abbreviatesInOrder(tokens, k.text)) {
-            taken[k.name] = 1;
+        if (abbreviatesInOrder(tokens, textOf(k))) {
+            taken.push_back(k.name);
             out << m_names[k.name];
         }
     }

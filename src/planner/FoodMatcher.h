@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
@@ -32,19 +33,43 @@ public:
     QStringList matches(const QString& typed, const QStringList& recent, int limit) const;
 
 private:
+    // A folded name from the start of one of its words to its end.
     struct Key {
-        QString text; // folded, from the start of a word to the end of the name
         int name;
+        int from;
     };
+    // The names already offered for one typed text: a few, so a short list.
+    using Taken = std::vector<int>;
 
+    QStringView textOf(const Key& key) const
+    {
+        return QStringView(m_folded[size_t(key.name)]).mid(key.from);
+    }
+    void sortKeys(std::vector<Key>& keys) const;
     // Appends the names of keys that start with the text, in key order.
-    void collectPrefixed(const std::vector<Key>& keys, const QString& typed,
-                         std::vector<char>& taken, QStringList& out, int limit) const;
+    void collectPrefixed(const std::vector<Key>& keys, QStringView typed, Taken& taken,
+                         QStringList& out, int limit) const;
 
     QStringList m_names;
     std::vector<QString> m_folded;
-    std::vector<std::uint64_t> m_initials;   // a bit per character a word starts with
-    std::vector<std::uint64_t> m_characters; // a bit per character the name holds
-    std::vector<Key> m_whole;                // each name from its start
-    std::vector<Key> m_later;                // each name from each later word
+    // A bit per character a word starts with; a bit per character the name holds
+    // once, twice and three times or more: an abbreviation uses a character of the
+    // name at most once, so a name that lacks a typed character as often is passed
+    // over before its words are compared.
+    struct Masks {
+        std::uint64_t initials = 0;
+        std::uint64_t once = 0;
+        std::uint64_t twice = 0;
+        std::uint64_t thrice = 0;
+        bool covers(const Masks& typed) const
+        {
+            return (initials & typed.initials) == typed.initials &&
+                   (once & typed.once) == typed.once && (twice & typed.twice) == typed.twice &&
+                   (thrice & typed.thrice) == typed.thrice;
+        }
+    };
+    static Masks masksOf(QStringView folded);
+    std::vector<Masks> m_masks;
+    std::vector<Key> m_whole; // each name from its start
+    std::vector<Key> m_later; // each name from each later word
 };

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringListModel>
 #include <algorithm>
 
@@ -54,6 +55,11 @@ QuickAddBar::QuickAddBar(QWidget* parent)
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setWidget(m_box);
     m_completer->popup()->setObjectName(QStringLiteral("QuickAddMatches"));
+    // Every line of the drop-down is one name in the same font: the list measures
+    // the first and lays out the others alike, instead of shaping every name's text
+    // again at each key (the lines stretch to the list's width either way).
+    if (auto* list = qobject_cast<QListView*>(m_completer->popup()))
+        list->setUniformItemSizes(true);
     m_completer->popup()->setAccessibleName(QStringLiteral("Matching foods"));
     // Installed after the completer's own filter, so it sees the keys first.
     m_completer->popup()->installEventFilter(this);

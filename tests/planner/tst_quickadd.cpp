@@ -123,6 +123,8 @@ private slots:
     void ctrlKFromAnyTab_data();
     void ctrlKFromAnyTab();
     void escapeClears();
+    void namesReadAheadFollowTheDictionary_data();
+    void namesReadAheadFollowTheDictionary();
     void recentFoodsFirstAndInTheirList();
     void copyMealSkipsWhatIsThere();
     void copyDayAsksTheLimitsOnce_data();
@@ -306,6 +308,37 @@ void QuickAddTest::escapeClears()
     // Enter now has no food to add.
     press(Qt::Key_Return);
     QCOMPARE(f.scheduleRows(), QStringList{});
+}
+
+void QuickAddTest::namesReadAheadFollowTheDictionary_data()
+{
+    // Quick add reads the names shortly after each refill of the food list; a key
+    // typed sooner reads them itself.
+    QTest::addColumn<int>("idleMs");
+    QTest::newRow("key typed at once") << 0;
+    QTest::newRow("key typed after a pause") << 300;
+}
+
+void QuickAddTest::namesReadAheadFollowTheDictionary()
+{
+    QFETCH(int, idleMs);
+    PlannerFixture f;
+    openActive(f);
+    QTest::qWait(300); // the names of the opening are read meanwhile
+    press(Qt::Key_K, Qt::ControlModifier);
+    type("quin");
+    QCOMPARE(matchesShown(), QStringList{});
+    press(Qt::Key_Escape);
+
+    QSqlQuery q(f.app().database().connection());
+    QVERIFY(q.exec("INSERT INTO food_Dictionary (name, food_type, calories) "
+                   "VALUES ('Quince jelly', 'Other Foods', 50)"));
+    QTest::mouseClick(f.button("ComDisplayAllFoods"), Qt::LeftButton);
+    if (idleMs > 0)
+        QTest::qWait(idleMs);
+    press(Qt::Key_K, Qt::ControlModifier);
+    type("quin");
+    QCOMPARE(matchesShown(), QStringList{"Quince jelly"});
 }
 
 void QuickAddTest::recentFoodsFirstAndInTheirList()

@@ -97,6 +97,15 @@ void QuickAddRulesTest::matchOrder_data()
     QTest::newRow("abbreviations come last")
         << "ch" << QStringList{} << 10
         << QStringList{"Cheese, cheddar", "Chicken breast, roasted", "Chickpeas"};
+    QTest::newRow("abbreviation using a letter as often as the name holds it")
+        << "chs chdr" << QStringList{} << 10 << QStringList{"Cheese, cheddar"};
+    QTest::newRow("abbreviation using a letter three times")
+        << "app p" << QStringList{} << 10 << QStringList{"Apple pie"};
+    QTest::newRow("a letter typed more often than the name holds it")
+        << "appp pi" << QStringList{} << 10 << QStringList{};
+    QTest::newRow("recent food kept out of the abbreviations")
+        << "chk brst" << QStringList{"chicken BREAST, roasted"} << 10
+        << QStringList{"chicken BREAST, roasted"};
     QTest::newRow("words out of order do not match")
         << "brst chk" << QStringList{} << 10 << QStringList{};
     QTest::newRow("accents and case ignored both ways")
