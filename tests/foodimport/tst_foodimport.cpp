@@ -88,6 +88,8 @@ private slots:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void cancelWhileWritingLeavesTheDictionary();
+    void aRefusedWriteLeavesTheDictionary_data();
+    void aRefusedWriteLeavesTheDictionary();
 
 private:
     Result<ImportSummary> importPath(const QString& path, bool replace = false);
@@ -594,6 +596,41 @@ void TestFoodImport::cancelWhileWritingLeavesTheDictionary()
     m_folder->close();
     QCOMPARE(fileHash(mdb), hash);
     QVERIFY(m_folder->reopen());
+}
+
+void TestFoodImport::aRefusedWriteLeavesTheDictionary_data()
+{
+    // The database refuses one row half way through: a new food's insert, or the
+    // update in place of a food a first import brought.
+    QTest::addColumn<bool>("importedBefore");
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("insert refused") << false
+                                    << "CREATE TRIGGER refuse BEFORE INSERT ON food_Dictionary "
+                                       "WHEN NEW.name = 'Kale, raw' BEGIN "
+                                       "SELECT RAISE(ABORT, 'kale refused'); END";
+    QTest::newRow("update in place refused")
+        << true
+        << "CREATE TRIGGER refuse BEFORE UPDATE ON food_Dictionary "
+           "WHEN NEW.name = 'Kale, raw' BEGIN SELECT RAISE(ABORT, 'kale refused'); END";
+}
+
+void TestFoodImport::aRefusedWriteLeavesTheDictionary()
+{
+    QFETCH(bool, importedBefore);
+    QFETCH(QString, trigger);
+    if (importedBefore)
+        QVERIFY(importPath(folderOf(fdcfiles::sample(), "old")));
+    m_folder->exec(trigger);
+    const QStringList before = dictionary(m_folder->database());
+
+    const auto summary = importPath(folderOf(fdcfiles::sample(), "new"));
+    QVERIFY(!summary);
+    QVERIFY2(summary.error().startsWith(QStringLiteral(
+                 "The foods could not be written, so the food dictionary has been left as it "
+                 "was: Nutrova could not save your change: the database refused the request")),
+             qPrintable(summary.error()));
+    QVERIFY2(summary.error().contains(QStringLiteral("kale refused")), qPrintable(summary.error()));
+    QCOMPARE(dictionary(m_folder->database()), before);
 }
 
 QTEST_GUILESS_MAIN(TestFoodImport)
