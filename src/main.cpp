@@ -1,5 +1,6 @@
 #include "WindowCatalog.h"
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "app/QtMessages.h"
 #include "app/Startup.h"
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    AppStyle::install();
     QApplication::setApplicationName(QStringLiteral("Nutrova"));
     QApplication::setOrganizationName(QStringLiteral("Nutrova"));
     QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
