@@ -52,8 +52,10 @@ int main(int argc, char* argv[])
     };
     request.beforeUpgrade = [&clock](Database& database, int fromVersion) {
         // A failure is logged; the day's copy after the open tries again and tells it.
-        static_cast<void>(AutomaticBackups(database.filePath())
-                              .makeBeforeUpgrade(database, clock.today(), fromVersion));
+        static_cast<void>(
+            AutomaticBackups(database.filePath())
+                .makeBeforeChange(database, clock.today(),
+                                  QStringLiteral("the upgrade of schema %1").arg(fromVersion)));
     };
     const auto data = DataOpening::open(request, messages);
     if (!data)
