@@ -3,6 +3,7 @@
 // of the reads it makes; and the month's weights: the query, a chart refresh and
 // a tab change onto the chart; quick add's drop-down, the recent foods and a copied day.
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
 #include "core/DayText.h"
@@ -745,6 +746,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    AppStyle::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

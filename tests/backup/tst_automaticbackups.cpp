@@ -125,6 +125,13 @@ void TestAutomaticBackups::firstStartOfADayMakesOneCopy()
     QCOMPARE(rowCount(QDir(backups.folder()).filePath(files.first()),
                       QStringLiteral("tips WHERE tID = 900")),
              0);
+    // A single file that stands alone: in rollback-journal mode (header bytes
+    // 18 and 19 are 1, not WAL's 2), with no journal beside it.
+    QFile copy(QDir(backups.folder()).filePath(files.first()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray header = copy.read(20);
+    QCOMPARE(int(header.at(18)), 1);
+    QCOMPARE(int(header.at(19)), 1);
 }
 
 void TestAutomaticBackups::olderFileIsCopiedBeforeItsUpgrade_data()
@@ -157,7 +164,7 @@ void TestAutomaticBackups::olderFileIsCopiedBeforeItsUpgrade()
     DataOpening::Request request{dataFolder, state.path(), today, {}, {}};
     request.beforeUpgrade = [&](Database& database, int fromVersion) {
         upgradedFrom.append(fromVersion);
-        QVERIFY(backups.makeBeforeUpgrade(database, today, fromVersion).ok());
+        QVERIFY(backups.makeBeforeChange(database, today, QStringLiteral("the upgrade")).ok());
     };
     auto data = DataOpening::open(request, messages);
     QVERIFY(data);
