@@ -2,6 +2,7 @@
 #include "accounts/SuggestLimitsDialog.h"
 #include "app/MainProgram.h"
 #include "core/Session.h"
+#include "support/KeyTyping.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,19 +34,6 @@ QWidget* openWindow(TestApp& app, const QString& window, const QString& flag)
             qWarning("window not active");
     }
     return shown;
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    QVERIFY(box);
-    // The window the dialog stood over is active again, as it is on a desktop.
-    QApplication::setActiveWindow(box->window());
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    if (!text.isEmpty())
-        QTest::keyClicks(box, text);
 }
 
 QStringList limits(TestApp& app, const QString& window)

@@ -1,4 +1,5 @@
 #include "PlannerFixture.h"
+#include "support/KeyTyping.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -36,17 +37,6 @@ void dayRow(PlannerFixture& f, const QString& date, const QString& waist, const 
     QVERIFY(q.exec());
 }
 
-frmAllShed* openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (planner) {
-        QApplication::setActiveWindow(planner);
-        if (!QTest::qWaitForWindowActive(planner))
-            qWarning("planner not active");
-    }
-    return planner;
-}
-
 // A click on a tab's title, as the user changes tabs.
 void clickTab(PlannerFixture& f, int index)
 {
@@ -64,16 +54,6 @@ QStringList shownLines(PlannerFixture& f)
         out << (label && label->isVisible() ? label->text() : QString());
     }
     return out;
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    QVERIFY(box);
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
 }
 
 } // namespace
