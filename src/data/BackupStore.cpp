@@ -2,15 +2,12 @@
 
 #include "data/Database.h"
 #include "data/Sql.h"
-#include "data/StorageFault.h"
+#include "data/SqliteHandle.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -66,26 +63,6 @@ Result<DatabaseFileFacts> read(const QString& path, bool writable, bool checkInt
     return result;
 }
 
-// The engine's own connection behind the Qt one, when the driver is the
-// system SQLite that this program links too.
-sqlite3* engineHandle(const QSqlDatabase& db)
-{
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
-Error engineError(sqlite3* connection, int code)
-{
-    return storagefault::translate(QSqlError(QStringLiteral("backup"),
-                                             connection
-                                                 ? QString::fromUtf8(sqlite3_errmsg(connection))
-                                                 : QString::fromUtf8(sqlite3_errstr(code)),
-                                             QSqlError::StatementError, QString::number(code)),
-                                   true);
-}
-
 // SQLite's online backup: the pages of one read snapshot copied as they lie
 // (the sqlite3 tool's ".backup"), much quicker than rebuilding them. A write
 // transaction open on another connection neither blocks it nor leaks into it.
@@ -119,7 +96,7 @@ Status onlineBackup(sqlite3* source, const QString& target)
         code = sqlite3_exec(copy, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     Status result;
     if (code != SQLITE_OK)
-        result = engineError(copy, code);
+        result = sqlitehandle::failure(copy, code, true);
     sqlite3_close(copy);
     return result;
 }
@@ -129,7 +106,7 @@ Status onlineBackup(sqlite3* source, const QString& target)
 Status BackupStore::copyTo(const QString& target) const
 {
     QSqlDatabase db = m_database.connection();
-    if (sqlite3* source = engineHandle(db))
+    if (sqlite3* source = sqlitehandle::of(db))
         return onlineBackup(source, target);
     // Another driver build: SQLite's VACUUM INTO gives the same consistent copy,
     // only slower (it rebuilds every table and index).

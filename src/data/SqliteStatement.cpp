@@ -1,23 +1,14 @@
 #include "data/SqliteStatement.h"
 
 #include "data/Database.h"
+#include "data/SqliteHandle.h"
 #include "data/StorageFault.h"
-
-#include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QVariant>
 
 #include <sqlite3.h>
 
 SqliteStatement::SqliteStatement(Database& database)
-{
-    // The Qt driver hands out the handle of the connection it opened; it links the
-    // same SQLite library as this program.
-    const QVariant handle = database.connection().driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3* const*>(handle.constData());
-}
+    : m_handle(sqlitehandle::of(database.connection()))
+{}
 
 SqliteStatement::~SqliteStatement()
 {
@@ -26,11 +17,9 @@ SqliteStatement::~SqliteStatement()
 
 Error SqliteStatement::failure(int code) const
 {
-    const QString engine = m_handle ? QString::fromUtf8(sqlite3_errmsg(m_handle))
-                                    : QStringLiteral("the database is not open");
-    const QSqlError error(QStringLiteral("Unable to execute statement"), engine,
-                          QSqlError::StatementError, QString::number(code & 0xff));
-    return storagefault::translate(error, storagefault::isWrite(m_sql));
+    // Without a handle the engine has no words of its own: the code tells it.
+    return sqlitehandle::failure(m_handle, m_handle ? code : SQLITE_MISUSE,
+                                 storagefault::isWrite(m_sql));
 }
 
 Status SqliteStatement::prepare(const QString& statement)
