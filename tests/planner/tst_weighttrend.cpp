@@ -1,5 +1,6 @@
 // The trend, its rate and projection, and the calorie bars, in tables.
 #include "planner/CalorieBars.h"
+#include "planner/TrendTexts.h"
 #include "planner/WeightTrend.h"
 
 #include <QtTest>
@@ -49,6 +50,8 @@ private slots:
     void slope();
     void projection_data();
     void projection();
+    void summaries_data();
+    void summaries();
     void rangeStarts_data();
     void rangeStarts();
     void barColours_data();
@@ -157,6 +160,30 @@ void WeightTrendTest::projection()
         project(d0, trend, qIsNaN(perWeek) ? std::nullopt : std::optional<double>(perWeek), target);
     QCOMPARE(int(p.kind), kind);
     QCOMPARE(p.date, date);
+}
+
+void WeightTrendTest::summaries_data()
+{
+    QTest::addColumn<double>("trend");
+    QTest::addColumn<double>("perWeek"); // NaN: no rate
+    QTest::addColumn<QString>("text");
+    QTest::newRow("down") << 176.44 << -0.76 << "Trend 176.4 lbs, down 0.8 lbs a week over 4 weeks";
+    QTest::newRow("up") << 120.0 << 0.25 << "Trend 120.0 lbs, up 0.3 lbs a week over 4 weeks";
+    // What would show as "down 0.0" is steady.
+    QTest::newRow("steady") << 150.0 << -0.04 << "Trend 150.0 lbs, steady over 4 weeks";
+    QTest::newRow("no rate") << 150.0 << qQNaN()
+                             << "Trend 150.0 lbs, too few weighings in the last 4 weeks to tell a "
+                                "rate";
+}
+
+void WeightTrendTest::summaries()
+{
+    QFETCH(double, trend);
+    QFETCH(double, perWeek);
+    QFETCH(QString, text);
+    QCOMPARE(
+        trendtexts::summary(trend, qIsNaN(perWeek) ? std::nullopt : std::optional<double>(perWeek)),
+        text);
 }
 
 void WeightTrendTest::rangeStarts_data()
