@@ -211,6 +211,7 @@ void TrendsTab::build()
                                         QStringLiteral("Carbohydrate (g)")});
     m_weeks->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_weeks->verticalHeader()->hide();
+    m_weeks->horizontalHeader()->setAccessibleName(QStringLiteral("Weekly averages columns"));
     m_weeks->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     weeksLabel->setBuddy(m_weeks);
     layout->addWidget(weeksLabel);
