@@ -25,7 +25,6 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QTableWidget>
@@ -48,6 +47,56 @@ qreal axisTime(const QDate& day)
 }
 
 constexpr qreal msPerDay = 24.0 * 3600 * 1000;
+
+// The pixel column of the plot a time falls in, of `columns` between `from` and `to`.
+int columnOf(qreal x, qreal from, qreal to, int columns)
+{
+    const qreal span = std::max<qreal>(1, to - from);
+    return std::clamp(static_cast<int>((x - from) / span * columns), 0, columns - 1);
+}
+
+// A line of more vertices than the plot has pixel columns keeps the first and
+// the last vertex of each column: it looks the same, and Qt Charts outlines the
+// whole line again at each change, which for ten years of days takes longer
+// than anything else the tab does.
+QList<QPointF> thinned(const QList<QPointF>& line, qreal from, qreal to, int columns)
+{
+    if (line.size() <= 2 * columns)
+        return line;
+    QList<QPointF> kept;
+    kept.reserve(2 * columns);
+    int column = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const int c = columnOf(line[i].x(), from, to, columns);
+        const bool lastOfColumn =
+            i + 1 == line.size() || columnOf(line[i + 1].x(), from, to, columns) != c;
+        if (c != column || lastOfColumn)
+            kept.append(line[i]);
+        column = c;
+    }
+    return kept;
+}
+
+// How many pixel columns the chart's plot has (before its first showing, a
+// likely width).
+int plotColumns(const QChartView* view)
+{
+    const int width = static_cast<int>(view->chart()->plotArea().width());
+    return width > 50 ? width : 800;
+}
+
+// A filled circle of that diameter.
+QImage dot(const QColor& colour, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    return image;
+}
 
 const char* const rangeNames[] = {"Last 3 months", "Last 6 months", "Last year", "All"};
 
@@ -115,10 +164,16 @@ void TrendsTab::build()
         makeView(QStringLiteral("chartWeightTrend"), QStringLiteral("Weight Trend Chart"),
                  QStringLiteral("Weight and its trend"));
     QChart* weights = m_weightView->chart();
-    m_points = new QScatterSeries;
+    // Points only: the line between them is not drawn.
+    m_points = new QLineSeries;
+    m_points->setPen(Qt::NoPen);
+    m_points->setPointsVisible(true);
     m_points->setObjectName(QStringLiteral("weightPoints"));
     m_points->setName(QStringLiteral("Weight"));
-    m_points->setMarkerSize(6);
+    m_points->setMarkerSize(7);
+    // A marker painted as a picture: ten years of days are one drawing item,
+    // not one graphics item per point.
+    m_points->setLightMarker(dot(QColor(0x8A, 0x8A, 0x8A), 7));
     m_trendLine = new QLineSeries;
     m_trendLine->setObjectName(QStringLiteral("trendLine"));
     m_trendLine->setName(QStringLiteral("Trend"));
@@ -300,21 +355,28 @@ void TrendsTab::showWeights(const QList<DayWeight>& weights, std::optional<doubl
         line.append({x, day.trend});
         last = std::max(last, day.day);
     }
-    m_points->replace(points);
-    m_trendLine->replace(line);
     QList<QPointF> targetPoints;
     if (target && !points.isEmpty()) {
         targetPoints = {{axisTime(start), *target}, {axisTime(last), *target}};
         low = std::min(low, *target);
         high = std::max(high, *target);
     }
-    m_targetLine->replace(targetPoints);
-    m_targetLine->setVisible(!targetPoints.isEmpty());
-    m_weightDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(axisTime(start) - msPerDay)),
-                            QDateTime::fromMSecsSinceEpoch(qint64(axisTime(last) + msPerDay)));
+    // The axes first, over empty series, so each series is laid out once.
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(m_points), static_cast<QXYSeries*>(m_trendLine),
+          static_cast<QXYSeries*>(m_targetLine)})
+        series->clear();
+    const qreal from = axisTime(start) - msPerDay;
+    const qreal to = axisTime(last) + msPerDay;
+    m_weightDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(from)),
+                            QDateTime::fromMSecsSinceEpoch(qint64(to)));
     const double margin = std::max(1.0, (high - low) * 0.1);
     m_weightAxis->setRange(std::max(0.0, low - margin), high + margin);
     m_weightAxis->applyNiceNumbers();
+    m_points->replace(points);
+    m_trendLine->replace(thinned(line, from, to, plotColumns(m_weightView)));
+    m_targetLine->replace(targetPoints);
+    m_targetLine->setVisible(!targetPoints.isEmpty());
 
     const QString rangeName = m_range->currentText();
     if (trend.isEmpty()) {
@@ -362,33 +424,68 @@ void TrendsTab::showCalories(const QList<DayIntake>& days, const QString& stored
                              const QDate& start, const QDate& end)
 {
     const auto limit = caloriebars::limitLine(storedLimit);
-    QList<QPointF> within;
-    QList<QPointF> over;
     int overDays = 0;
     double high = limit.value_or(0);
     double total = 0;
     for (const DayIntake& day : days) {
-        const bool above =
-            caloriebars::barColour(day.calories, limit) == caloriebars::Colour::OverLimit;
-        QList<QPointF>& bars = above ? over : within;
-        overDays += above ? 1 : 0;
-        const qreal middle = axisTime(day.day);
-        const qreal half = msPerDay * 0.4;
-        const double height = std::max(0.0, day.calories);
-        bars << QPointF(middle - half, 0) << QPointF(middle - half, height)
-             << QPointF(middle + half, height) << QPointF(middle + half, 0);
-        high = std::max(high, height);
+        overDays +=
+            caloriebars::barColour(day.calories, limit) == caloriebars::Colour::OverLimit ? 1 : 0;
+        high = std::max(high, day.calories);
         total += day.calories;
     }
-    m_within->upperSeries()->replace(within);
-    m_over->upperSeries()->replace(over);
-    m_limitLine->replace(limit ? QList<QPointF>{{axisTime(start), *limit}, {axisTime(end), *limit}}
-                               : QList<QPointF>());
-    m_limitLine->setVisible(limit.has_value());
-    m_calorieDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(axisTime(start) - msPerDay)),
-                             QDateTime::fromMSecsSinceEpoch(qint64(axisTime(end) + msPerDay)));
+    m_within->upperSeries()->clear();
+    m_over->upperSeries()->clear();
+    m_limitLine->clear();
+    const qreal from = axisTime(start) - msPerDay;
+    const qreal to = axisTime(end) + msPerDay;
+    m_calorieDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(from)),
+                             QDateTime::fromMSecsSinceEpoch(qint64(to)));
     m_calorieAxis->setRange(0, std::max(100.0, high * 1.1));
     m_calorieAxis->applyNiceNumbers();
+
+    // One bar per day; where the days outnumber the plot's pixel columns, the
+    // days of one column share a bar, as tall as the highest of them and red
+    // when any of them is above the limit: what the screen could show anyway.
+    const int columns = plotColumns(m_calorieView);
+    const bool perDay = days.size() * 2 <= columns;
+    QList<QPointF> within;
+    QList<QPointF> over;
+    const auto addBar = [&](qreal left, qreal right, double height, bool above) {
+        (above ? over : within) << QPointF(left, 0) << QPointF(left, height)
+                                << QPointF(right, height) << QPointF(right, 0);
+    };
+    const qreal columnWidth = (to - from) / columns;
+    int column = -1;
+    double columnHigh = 0;
+    bool columnOver = false;
+    for (const DayIntake& day : days) {
+        const bool above =
+            caloriebars::barColour(day.calories, limit) == caloriebars::Colour::OverLimit;
+        const double height = std::max(0.0, day.calories);
+        const qreal middle = axisTime(day.day);
+        if (perDay) {
+            addBar(middle - msPerDay * 0.4, middle + msPerDay * 0.4, height, above);
+            continue;
+        }
+        const int c = columnOf(middle, from, to, columns);
+        if (c != column && column >= 0) {
+            addBar(from + column * columnWidth, from + (column + 1) * columnWidth, columnHigh,
+                   columnOver);
+            columnHigh = 0;
+            columnOver = false;
+        }
+        column = c;
+        columnHigh = std::max(columnHigh, height);
+        columnOver = columnOver || above;
+    }
+    if (!perDay && column >= 0)
+        addBar(from + column * columnWidth, from + (column + 1) * columnWidth, columnHigh,
+               columnOver);
+    m_within->upperSeries()->replace(within);
+    m_over->upperSeries()->replace(over);
+    if (limit)
+        m_limitLine->replace({{axisTime(start), *limit}, {axisTime(end), *limit}});
+    m_limitLine->setVisible(limit.has_value());
 
     const qint64 rangeDays = start.daysTo(end) + 1;
     QString text = QStringLiteral("%1: food logged on %2 of %3 days")

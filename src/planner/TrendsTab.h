@@ -17,7 +17,6 @@ class QDateTimeAxis;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
-class QScatterSeries;
 class QTableWidget;
 class QValueAxis;
 
@@ -57,7 +56,7 @@ private:
     QLabel* m_projection = nullptr;
     QLabel* m_saved = nullptr;
     QChartView* m_weightView = nullptr;
-    QScatterSeries* m_points = nullptr;
+    QLineSeries* m_points = nullptr;
     QLineSeries* m_trendLine = nullptr;
     QLineSeries* m_targetLine = nullptr;
     QDateTimeAxis* m_weightDates = nullptr;

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -168,7 +167,7 @@ void PlannerTrendsTest::rangesShowTheirPointsAndBars()
     QCOMPARE(range->currentText(), QString::fromLatin1(QTest::currentDataTag()));
 
     QChartView* weights = chart(f, "chartWeightTrend");
-    QCOMPARE(series<QScatterSeries>(weights, "weightPoints")->count(), points);
+    QCOMPARE(series<QLineSeries>(weights, "weightPoints")->count(), points);
     QCOMPARE(series<QLineSeries>(weights, "trendLine")->count(), points);
     QChartView* calories = chart(f, "chartCalories");
     QCOMPARE(bars(calories, "caloriesWithinLimit"), within);
