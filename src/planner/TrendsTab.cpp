@@ -40,13 +40,27 @@ const QColor withinColour(0x4C, 0x8B, 0x5A);
 const QColor overColour(0xC8, 0x4B, 0x3C);
 const QColor limitColour(0x33, 0x33, 0x33);
 
+constexpr qreal msPerDay = 24.0 * 3600 * 1000;
+constexpr qint64 julianDayOf1970 = 2440588;
+
 // A day on the date axes: its noon, so a day's point stands in the middle of it.
+// Counted in whole days from 1970, never through the local time zone, whose
+// look-up for each of ten years of days cost more than drawing them.
 qreal axisTime(const QDate& day)
 {
-    return static_cast<qreal>(day.startOfDay().addSecs(12 * 3600).toMSecsSinceEpoch());
+    return (static_cast<qreal>(day.toJulianDay() - julianDayOf1970) + 0.5) * msPerDay;
 }
 
-constexpr qreal msPerDay = 24.0 * 3600 * 1000;
+QDate dayAt(qreal time)
+{
+    return QDate::fromJulianDay(static_cast<qint64>(std::floor(time / msPerDay)) + julianDayOf1970);
+}
+
+// The date axes show days in UTC, as the times are counted.
+QDateTime axisDate(qreal time)
+{
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time), Qt::UTC);
+}
 
 // The pixel column of the plot a time falls in, of `columns` between `from` and `to`.
 int columnOf(qreal x, qreal from, qreal to, int columns)
@@ -368,8 +382,7 @@ void TrendsTab::showWeights(const QList<DayWeight>& weights, std::optional<doubl
         series->clear();
     const qreal from = axisTime(start) - msPerDay;
     const qreal to = axisTime(last) + msPerDay;
-    m_weightDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(from)),
-                            QDateTime::fromMSecsSinceEpoch(qint64(to)));
+    m_weightDates->setRange(axisDate(from), axisDate(to));
     const double margin = std::max(1.0, (high - low) * 0.1);
     m_weightAxis->setRange(std::max(0.0, low - margin), high + margin);
     m_weightAxis->applyNiceNumbers();
@@ -406,7 +419,7 @@ void TrendsTab::showWeights(const QList<DayWeight>& weights, std::optional<doubl
             highest = std::max(highest, p.y());
         }
         const auto dayOf = [](const QPointF& p) {
-            return daytext::dateText(QDateTime::fromMSecsSinceEpoch(qint64(p.x())).date());
+            return daytext::dateText(dayAt(p.x()));
         };
         shown = QStringLiteral("%1: %2 weighed days from %3 to %4, weights from %5 to %6 lbs; "
                                "trend from %7 to %8 lbs.")
@@ -438,8 +451,7 @@ void TrendsTab::showCalories(const QList<DayIntake>& days, const QString& stored
     m_limitLine->clear();
     const qreal from = axisTime(start) - msPerDay;
     const qreal to = axisTime(end) + msPerDay;
-    m_calorieDates->setRange(QDateTime::fromMSecsSinceEpoch(qint64(from)),
-                             QDateTime::fromMSecsSinceEpoch(qint64(to)));
+    m_calorieDates->setRange(axisDate(from), axisDate(to));
     m_calorieAxis->setRange(0, std::max(100.0, high * 1.1));
     m_calorieAxis->applyNiceNumbers();
 
