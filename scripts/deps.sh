@@ -7,7 +7,7 @@ NUTROVA_PACKAGES=(
     g++ cmake ninja-build pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6svg6 libqt6sql6-sqlite
     libqt6opengl6-dev libgl-dev qt6-qpa-plugins
-    libsodium-dev libbenchmark-dev libzip-dev sqlite3
+    libsodium-dev libbenchmark-dev libzip-dev libsqlite3-dev sqlite3
     fonts-dejavu-core clang-format clang libclang-rt-14-dev
     xvfb xauth imagemagick
     dpkg-dev file desktop-file-utils appstream lintian

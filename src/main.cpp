@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "app/QtMessages.h"
 #include "app/Startup.h"
+#include "backup/AutomaticBackups.h"
 #include "backup/DamagedFileOffer.h"
 #include "core/AppLog.h"
 #include "core/Clock.h"
@@ -48,6 +49,11 @@ int main(int argc, char* argv[])
     request.today = clock.today();
     request.offerBackup = [&clock](const QString& path, Messages& asked) {
         return damagedfile::offerBackup(path, asked, clock.now());
+    };
+    request.beforeUpgrade = [&clock](Database& database, int fromVersion) {
+        // A failure is logged; the day's copy after the open tries again and tells it.
+        static_cast<void>(AutomaticBackups(database.filePath())
+                              .makeBeforeUpgrade(database, clock.today(), fromVersion));
     };
     const auto data = DataOpening::open(request, messages);
     if (!data)

@@ -50,6 +50,24 @@ Result<bool> AutomaticBackups::makeDaily(Database& database, const QDate& today)
     return true;
 }
 
+Status AutomaticBackups::makeBeforeUpgrade(Database& database, const QDate& today,
+                                           int fromVersion) const
+{
+    const QString target = QDir(m_folder).filePath(fileNameFor(today));
+    if (!QDir().mkpath(m_folder)) {
+        qCWarning(lcBackup).noquote() << "cannot make" << m_folder << "before the upgrade";
+        return Error{backupwords::cannotMakeFolder(m_folder)};
+    }
+    if (auto s = databasecopy::write(database, target, false); !s) {
+        qCWarning(lcBackup).noquote() << "no copy before the upgrade from schema" << fromVersion;
+        return s;
+    }
+    qCInfo(lcBackup).noquote() << "automatic backup of schema" << fromVersion
+                               << "before its upgrade:" << target;
+    prune();
+    return {};
+}
+
 QList<AutomaticBackup> AutomaticBackups::list(bool withAccounts) const
 {
     QList<AutomaticBackup> found;

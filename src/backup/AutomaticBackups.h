@@ -30,6 +30,12 @@ public:
     // made; an error (in a person's words) when none could be.
     Result<bool> makeDaily(Database& database, const QDate& today) const;
 
+    // Just before an older file is brought up to date: today's copy, taken now
+    // even when an earlier start today made one (what was written since then is
+    // in the file the upgrade changes). Called before the open has finished, so
+    // a failure is logged and left for the day's copy after the open to tell.
+    Status makeBeforeUpgrade(Database& database, const QDate& today, int fromVersion) const;
+
     // The backups found, newest first; with their accounts when asked (a read
     // of each file, no integrity check).
     QList<AutomaticBackup> list(bool withAccounts = false) const;

@@ -23,8 +23,9 @@ public:
     explicit BackupStore(Database& database) : m_database(database) {}
 
     // Writes a consistent copy of the committed data into target, which must not
-    // exist yet. VACUUM INTO reads one snapshot, so a write transaction open on
-    // another connection neither blocks it nor leaks into the copy.
+    // exist yet: SQLite's online backup of one read snapshot, so a write
+    // transaction open on another connection neither blocks it nor leaks into
+    // the copy. The copy is a single file in rollback-journal mode.
     Status copyTo(const QString& target) const;
 
     // Opens the file at path on a connection of its own (read-only unless

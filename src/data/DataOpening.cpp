@@ -68,6 +68,7 @@ std::unique_ptr<OpenedData> DataOpening::open(const Request& request, Messages& 
     const bool checkedToday = checks.value(key).toDate() == request.today;
     databasefile::Options options;
     options.checkIntegrity = QFileInfo::exists(path) && (!cleanEnd || !checkedToday);
+    options.beforeUpgrade = request.beforeUpgrade;
     if (options.checkIntegrity)
         applog::note(QStringLiteral("quick check of %1 (%2)")
                          .arg(path, cleanEnd ? QStringLiteral("first run today")

@@ -34,6 +34,10 @@ public:
         // when it put a good copy in place, and the open is tried once more.
         // The automatic backups hook in here.
         std::function<bool(const QString& databasePath, Messages& messages)> offerBackup;
+        // Called when an older file is about to be brought up to date, before
+        // anything is written to it (the day's automatic backup hooks in here, so
+        // that it holds the file as the older Nutrova left it).
+        std::function<void(Database& database, int fromVersion)> beforeUpgrade;
     };
 
     // Null when the program must end; every reason has been shown.

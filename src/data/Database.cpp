@@ -276,6 +276,8 @@ std::optional<Fault> prepareFile(Database& database, bool fresh,
                                         "then start Nutrova again.")
                              .arg(readOnly),
                          {}};
+        if (!fresh && options.beforeUpgrade)
+            options.beforeUpgrade(database, version);
         if (auto f = migrateFile(database, version, fresh || version == 0))
             return f;
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Database;
@@ -21,6 +22,10 @@ struct Options {
     // Runs SQLite's quick check before anything is written; a damaged file is
     // then refused with its name.
     bool checkIntegrity = false;
+    // Called on the open connection just before an older file is brought up to
+    // date, when nothing has been written yet: the last moment a copy of the
+    // file as the older Nutrova left it can be taken.
+    std::function<void(Database& database, int fromVersion)> beforeUpgrade;
 };
 
 struct Refusal {

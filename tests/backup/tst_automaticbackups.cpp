@@ -2,6 +2,8 @@
 #include "backup/BackupRetention.h"
 #include "backup/DatabaseCopy.h"
 #include "data/BackupStore.h"
+#include "data/DataOpening.h"
+#include "support/RecordingMessages.h"
 #include "support/TempProgramFolder.h"
 
 #include <QDir>
@@ -55,6 +57,8 @@ private slots:
     void retention_data();
     void retention();
     void firstStartOfADayMakesOneCopy();
+    void olderFileIsCopiedBeforeItsUpgrade_data();
+    void olderFileIsCopiedBeforeItsUpgrade();
     void fortyDaysLeaveTheKeptSet();
     void missingFolderIsMadeAndAReadOnlyOneIsToldInWords();
     void aFileInTheFoldersPlaceIsToldInWords();
@@ -121,6 +125,68 @@ void TestAutomaticBackups::firstStartOfADayMakesOneCopy()
     QCOMPARE(rowCount(QDir(backups.folder()).filePath(files.first()),
                       QStringLiteral("tips WHERE tID = 900")),
              0);
+    // A single file that stands alone: in rollback-journal mode (header bytes
+    // 18 and 19 are 1, not WAL's 2), with no journal beside it.
+    QFile copy(QDir(backups.folder()).filePath(files.first()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QByteArray header = copy.read(20);
+    QCOMPARE(int(header.at(18)), 1);
+    QCOMPARE(int(header.at(19)), 1);
+}
+
+void TestAutomaticBackups::olderFileIsCopiedBeforeItsUpgrade_data()
+{
+    QTest::addColumn<bool>("copiedEarlierToday");
+    QTest::newRow("first start of the day") << false;
+    QTest::newRow("copy from an earlier start today") << true;
+}
+
+// A new Nutrova opening an older file: today's copy holds the file as the older
+// program left it, taken before the upgrade wrote anything, and includes what
+// was written after an earlier start today.
+void TestAutomaticBackups::olderFileIsCopiedBeforeItsUpgrade()
+{
+    QFETCH(bool, copiedEarlierToday);
+    const QDate today(2026, 3, 4);
+    QTemporaryDir state;
+    auto folder = std::make_unique<TempProgramFolder>();
+    QVERIFY(folder->ok());
+    const AutomaticBackups backups(folder->database().filePath());
+    if (copiedEarlierToday)
+        QVERIFY(backups.makeDaily(folder->database(), today).ok());
+    QVERIFY(folder->exec(QStringLiteral("INSERT INTO tips (tID, tName) VALUES (900, 'old')")));
+    QVERIFY(folder->downgradeToFirstSchema());
+    const QString dataFolder = folder->path();
+    folder->close();
+
+    QList<int> upgradedFrom;
+    RecordingMessages messages;
+    DataOpening::Request request{dataFolder, state.path(), today, {}, {}};
+    request.beforeUpgrade = [&](Database& database, int fromVersion) {
+        upgradedFrom.append(fromVersion);
+        QVERIFY(backups.makeBeforeUpgrade(database, today, fromVersion).ok());
+    };
+    auto data = DataOpening::open(request, messages);
+    QVERIFY(data);
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(upgradedFrom, QList<int>{1});
+    QCOMPARE(data->database->userVersion(), Database::schemaVersion);
+
+    const QString copy = QDir(backups.folder()).filePath(AutomaticBackups::fileNameFor(today));
+    const auto facts = BackupStore::inspect(copy);
+    QVERIFY(facts.ok());
+    QCOMPARE(facts->userVersion, 1);
+    QCOMPARE(facts->integrity, QStringLiteral("ok"));
+    QCOMPARE(rowCount(copy, QStringLiteral("tips WHERE tID = 900")), 1);
+    // The day's copy at start finds it made and leaves it.
+    const auto again = backups.makeDaily(*data->database, today);
+    QVERIFY(again.ok());
+    QCOMPARE(again.value(), false);
+    // An up-to-date file is not copied again at its next open.
+    upgradedFrom.clear();
+    data.reset();
+    QVERIFY(DataOpening::open(request, messages));
+    QCOMPARE(upgradedFrom, QList<int>{});
 }
 
 void TestAutomaticBackups::fortyDaysLeaveTheKeptSet()

@@ -94,10 +94,13 @@ void TestDamagedOffer::damagedDatabaseAtStart()
     RecordingMessages messages;
     // The damaged file's message first, then the question.
     messages.queueAnswers({MessageAnswer::Ok, answerYes ? MessageAnswer::Yes : MessageAnswer::No});
-    DataOpening::Request request{dataFolder, state.path(), today,
+    DataOpening::Request request{dataFolder,
+                                 state.path(),
+                                 today,
                                  [](const QString& file, Messages& asked) {
                                      return damagedfile::offerBackup(file, asked, now);
-                                 }};
+                                 },
+                                 {}};
     const auto data = DataOpening::open(request, messages);
 
     QCOMPARE(data != nullptr, opens);

@@ -139,20 +139,7 @@ void TestRestore::goodBackupReplacesTheDataAndKeepsTheOld()
 void TestRestore::olderBackupIsBroughtUpToDate()
 {
     // A backup of the first schema: tables only, no indexes, view or triggers.
-    QVERIFY(execOn(
-        m_backup,
-        {QStringLiteral("DROP TRIGGER Dates_one_per_day_insert"),
-         QStringLiteral("DROP TRIGGER Dates_one_per_day_update"),
-         QStringLiteral("DROP INDEX Dates_user_day_exercise"),
-         QStringLiteral("DROP VIEW ExerciseSchd"), QStringLiteral("DROP INDEX UserInfo_username"),
-         QStringLiteral("DROP INDEX schedule_user_date"),
-         QStringLiteral("DROP INDEX schedule_user_repdate"), QStringLiteral("DROP INDEX food_name"),
-         QStringLiteral("DROP INDEX food_type_name"), QStringLiteral("DROP INDEX recipes_name"),
-         QStringLiteral("DROP INDEX calender_user_date"),
-         QStringLiteral("DROP INDEX choices_cat_name"),
-         QStringLiteral("DROP INDEX Dates_user_date"),
-         QStringLiteral("DROP INDEX Dates_user_repdate"), QStringLiteral("DROP INDEX tTime_dID"),
-         QStringLiteral("PRAGMA user_version = 1")}));
+    QVERIFY(execOn(m_backup, TempProgramFolder::firstSchemaStatements()));
     const RestorePlan plan(m_folder->database());
     const auto candidate = plan.prepare(m_backup);
     QVERIFY2(candidate.ok(), qPrintable(candidate.ok() ? QString() : candidate.error()));

@@ -305,15 +305,7 @@ void DatabaseTest::olderVersionIsMigrated()
     TempProgramFolder folder;
     QVERIFY(folder.exec("INSERT INTO UserInfo (username) VALUES ('amy')"));
     // Take the file back to version 1: tables only.
-    for (const char* drop :
-         {"DROP TRIGGER Dates_one_per_day_insert", "DROP TRIGGER Dates_one_per_day_update",
-          "DROP INDEX Dates_user_day_exercise", "DROP VIEW ExerciseSchd",
-          "DROP INDEX UserInfo_username", "DROP INDEX schedule_user_date",
-          "DROP INDEX schedule_user_repdate", "DROP INDEX food_name", "DROP INDEX food_type_name",
-          "DROP INDEX recipes_name", "DROP INDEX calender_user_date", "DROP INDEX choices_cat_name",
-          "DROP INDEX Dates_user_date", "DROP INDEX Dates_user_repdate", "DROP INDEX tTime_dID",
-          "PRAGMA user_version = 1"})
-        QVERIFY(folder.exec(QString::fromLatin1(drop)));
+    QVERIFY(folder.downgradeToFirstSchema());
     QVERIFY(folder.reopen());
     QCOMPARE(folder.database().userVersion(), Database::schemaVersion);
     QCOMPARE(scalar(folder.database(), "SELECT username FROM UserInfo").toString(),

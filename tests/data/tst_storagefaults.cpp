@@ -213,8 +213,8 @@ void StorageFaultsTest::opens()
         std::optional<AsNobody> nobody;
         if (fault.startsWith(QLatin1String("read-only")))
             nobody.emplace();
-        data =
-            DataOpening::open(DataOpening::Request{dir.path(), state.path(), today, {}}, messages);
+        data = DataOpening::open(DataOpening::Request{dir.path(), state.path(), today, {}, {}},
+                                 messages);
         if (data)
             QVERIFY(run(data->database->connection(), QStringLiteral("SELECT * FROM UserInfo")));
         data.reset();
@@ -381,13 +381,13 @@ void StorageFaultsTest::secondInstanceEnds()
     QVERIFY(makeData(dir.path()));
     const QString path = dir.filePath(Database::fileName());
     RecordingMessages first;
-    auto running = DataOpening::open({dir.path(), state.path(), today, {}}, first);
+    auto running = DataOpening::open({dir.path(), state.path(), today, {}, {}}, first);
     QVERIFY(running);
     QCOMPARE(first.texts(), QStringList());
     // The second copy's process is simulated by a lock of its own on the same file.
     const QByteArray before = digestOf(path);
     RecordingMessages second;
-    auto again = DataOpening::open({dir.path(), state.path(), today, {}}, second);
+    auto again = DataOpening::open({dir.path(), state.path(), today, {}, {}}, second);
     QVERIFY(!again);
     QCOMPARE(second.texts(),
              QStringList{QStringLiteral("Nutrova is already running with the data in \"%1\". "
@@ -398,7 +398,7 @@ void StorageFaultsTest::secondInstanceEnds()
     // Once the first has ended, a new start goes ahead.
     running.reset();
     RecordingMessages third;
-    QVERIFY(DataOpening::open({dir.path(), state.path(), today, {}}, third));
+    QVERIFY(DataOpening::open({dir.path(), state.path(), today, {}, {}}, third));
     QCOMPARE(third.texts(), QStringList());
 }
 
@@ -422,13 +422,13 @@ void StorageFaultsTest::staleLockIsTakenOver()
             QStringLiteral("%1\nnutrova\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8());
     }
     RecordingMessages messages;
-    auto data = DataOpening::open({dir.path(), state.path(), today, {}}, messages);
+    auto data = DataOpening::open({dir.path(), state.path(), today, {}, {}}, messages);
     QVERIFY(data);
     QCOMPARE(messages.texts(), QStringList());
     QVERIFY(AccountStore(*data->database).count().valueOr(0) == 1);
     // And the lock is ours now: another start is turned away.
     RecordingMessages second;
-    QVERIFY(!DataOpening::open({dir.path(), state.path(), today, {}}, second));
+    QVERIFY(!DataOpening::open({dir.path(), state.path(), today, {}, {}}, second));
     QCOMPARE(second.shown().size(), 1);
 }
 

@@ -31,3 +31,32 @@ bool TempProgramFolder::exec(const QString& statement)
     }
     return true;
 }
+
+QStringList TempProgramFolder::firstSchemaStatements()
+{
+    return {QStringLiteral("DROP TRIGGER Dates_one_per_day_insert"),
+            QStringLiteral("DROP TRIGGER Dates_one_per_day_update"),
+            QStringLiteral("DROP INDEX Dates_user_day_exercise"),
+            QStringLiteral("DROP VIEW ExerciseSchd"),
+            QStringLiteral("DROP INDEX UserInfo_username"),
+            QStringLiteral("DROP INDEX schedule_user_date"),
+            QStringLiteral("DROP INDEX schedule_user_repdate"),
+            QStringLiteral("DROP INDEX food_name"),
+            QStringLiteral("DROP INDEX food_type_name"),
+            QStringLiteral("DROP INDEX recipes_name"),
+            QStringLiteral("DROP INDEX calender_user_date"),
+            QStringLiteral("DROP INDEX choices_cat_name"),
+            QStringLiteral("DROP INDEX Dates_user_date"),
+            QStringLiteral("DROP INDEX Dates_user_repdate"),
+            QStringLiteral("DROP INDEX tTime_dID"),
+            QStringLiteral("PRAGMA user_version = 1")};
+}
+
+bool TempProgramFolder::downgradeToFirstSchema()
+{
+    for (const QString& statement : firstSchemaStatements()) {
+        if (!exec(statement))
+            return false;
+    }
+    return true;
+}

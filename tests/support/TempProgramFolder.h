@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,6 +26,12 @@ public:
 
     // Runs a statement straight on the file for fixtures; fails the test on error.
     bool exec(const QString& statement);
+
+    // The statements that take a file of ours back to the first schema (tables
+    // only: no indexes, view or triggers; user_version 1): an older Nutrova's file.
+    static QStringList firstSchemaStatements();
+    // Takes this folder's file back to the first schema.
+    bool downgradeToFirstSchema();
 
 private:
     QTemporaryDir m_dir;
