@@ -9,6 +9,7 @@
 #include "core/TextRules.h"
 #include "data/TrendStore.h"
 #include "planner/CalorieBars.h"
+#include "planner/ChartDays.h"
 #include "planner/TrendTexts.h"
 
 #include <QAreaSeries>
@@ -40,56 +41,12 @@ const QColor withinColour(0x4C, 0x8B, 0x5A);
 const QColor overColour(0xC8, 0x4B, 0x3C);
 const QColor limitColour(0x33, 0x33, 0x33);
 
-constexpr qreal msPerDay = 24.0 * 3600 * 1000;
-constexpr qint64 julianDayOf1970 = 2440588;
-
-// A day on the date axes: its noon, so a day's point stands in the middle of it.
-// Counted in whole days from 1970, never through the local time zone, whose
-// look-up for each of ten years of days cost more than drawing them.
-qreal axisTime(const QDate& day)
-{
-    return (static_cast<qreal>(day.toJulianDay() - julianDayOf1970) + 0.5) * msPerDay;
-}
-
-QDate dayAt(qreal time)
-{
-    return QDate::fromJulianDay(static_cast<qint64>(std::floor(time / msPerDay)) + julianDayOf1970);
-}
-
-// The date axes show days in UTC, as the times are counted.
-QDateTime axisDate(qreal time)
-{
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time), Qt::UTC);
-}
-
-// The pixel column of the plot a time falls in, of `columns` between `from` and `to`.
-int columnOf(qreal x, qreal from, qreal to, int columns)
-{
-    const qreal span = std::max<qreal>(1, to - from);
-    return std::clamp(static_cast<int>((x - from) / span * columns), 0, columns - 1);
-}
-
-// A line of more vertices than the plot has pixel columns keeps the first and
-// the last vertex of each column: it looks the same, and Qt Charts outlines the
-// whole line again at each change, which for ten years of days takes longer
-// than anything else the tab does.
-QList<QPointF> thinned(const QList<QPointF>& line, qreal from, qreal to, int columns)
-{
-    if (line.size() <= 2 * columns)
-        return line;
-    QList<QPointF> kept;
-    kept.reserve(2 * columns);
-    int column = -1;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const int c = columnOf(line[i].x(), from, to, columns);
-        const bool lastOfColumn =
-            i + 1 == line.size() || columnOf(line[i + 1].x(), from, to, columns) != c;
-        if (c != column || lastOfColumn)
-            kept.append(line[i]);
-        column = c;
-    }
-    return kept;
-}
+using chartdays::axisDate;
+using chartdays::axisTime;
+using chartdays::columnOf;
+using chartdays::dayAt;
+using chartdays::msPerDay;
+using chartdays::thinned;
 
 // How many pixel columns the chart's plot has (before its first showing, a
 // likely width).

@@ -1,5 +1,6 @@
 // The trend, its rate and projection, and the calorie bars, in tables.
 #include "planner/CalorieBars.h"
+#include "planner/ChartDays.h"
 #include "planner/TrendTexts.h"
 #include "planner/WeightTrend.h"
 
@@ -57,6 +58,9 @@ private slots:
     void barColours_data();
     void barColours();
     void weeklyAverages();
+    void thinnedLines_data();
+    void thinnedLines();
+    void axisDaysComeBack();
 };
 
 void WeightTrendTest::smoothing_data()
@@ -248,6 +252,40 @@ void WeightTrendTest::weeklyAverages()
     QCOMPARE(weeks[1].monday, d0.addDays(7));
     QCOMPARE(weeks[1].daysWithFood, 1);
     QCOMPARE(weeks[1].calories, 1000.0);
+}
+
+void WeightTrendTest::thinnedLines_data()
+{
+    QTest::addColumn<int>("vertices");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("fewer than two a column: as it is") << 20 << 10 << 20;
+    // 100 vertices over 10 columns: the first and last of each column.
+    QTest::newRow("ten a column") << 100 << 10 << 20;
+    QTest::newRow("one column") << 50 << 1 << 2;
+}
+
+void WeightTrendTest::thinnedLines()
+{
+    QFETCH(int, vertices);
+    QFETCH(int, columns);
+    QFETCH(int, kept);
+    QList<QPointF> line;
+    for (int i = 0; i < vertices; ++i)
+        line.append({qreal(i), qreal(i % 7)});
+    const QList<QPointF> thin = chartdays::thinned(line, 0, vertices, columns);
+    QCOMPARE(thin.size(), kept);
+    // The line still starts and ends where it did.
+    QCOMPARE(thin.first(), line.first());
+    QCOMPARE(thin.last(), line.last());
+}
+
+void WeightTrendTest::axisDaysComeBack()
+{
+    for (const QDate& day : {QDate(1969, 12, 31), QDate(1970, 1, 1), QDate(2006, 1, 5)}) {
+        QCOMPARE(chartdays::dayAt(chartdays::axisTime(day)), day);
+        QCOMPARE(chartdays::axisDate(chartdays::axisTime(day)).date(), day);
+    }
 }
 
 QTEST_APPLESS_MAIN(WeightTrendTest)
