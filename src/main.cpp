@@ -1,5 +1,6 @@
 #include "WindowCatalog.h"
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "app/QtMessages.h"
 #include "app/Startup.h"
@@ -18,6 +19,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    AppStyle::install();
     QApplication::setApplicationName(QStringLiteral("Nutrova"));
     QApplication::setOrganizationName(QStringLiteral("Nutrova"));
     QApplication::setApplicationVersion(QStringLiteral("1.6.0"));
@@ -52,8 +54,10 @@ int main(int argc, char* argv[])
     };
     request.beforeUpgrade = [&clock](Database& database, int fromVersion) {
         // A failure is logged; the day's copy after the open tries again and tells it.
-        static_cast<void>(AutomaticBackups(database.filePath())
-                              .makeBeforeUpgrade(database, clock.today(), fromVersion));
+        static_cast<void>(
+            AutomaticBackups(database.filePath())
+                .makeBeforeChange(database, clock.today(),
+                                  QStringLiteral("the upgrade of schema %1").arg(fromVersion)));
     };
     const auto data = DataOpening::open(request, messages);
     if (!data)

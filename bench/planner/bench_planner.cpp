@@ -4,6 +4,7 @@
 // a tab change onto the chart; quick add's drop-down, the recent foods and a copied day;
 // the Trends tab over ten years of weights and logs.
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
 #include "core/DayText.h"
@@ -826,6 +827,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    AppStyle::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // the user and ten other users: an idle tick, a tick in a meal window, a tick at
 // an exercise's minute, and the CPU the loaded pop-up takes while it waits.
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
 #include "core/DayText.h"
@@ -246,6 +247,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    AppStyle::install();
     benchmark::Initialize(&argc, argv);
     World& world = World::instance();
     printPlan(world);

@@ -1,6 +1,7 @@
 // The reports over a year of daily logs (three meals, two foods in each): the
 // preview's pages, the PDF, the CSV text, and the whole run up to a shown preview.
 #include "app/AppContext.h"
+#include "app/AppStyle.h"
 #include "app/Forms.h"
 #include "core/Clock.h"
 #include "core/DayText.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    AppStyle::install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include "accounts/AccountEntryForm.h"
 
 #include "accounts/AccountVocabulary.h"
+#include "accounts/SuggestLimitsDialog.h"
 #include "accounts/UnitConverters.h"
 #include "app/TypedComboBox.h"
 #include "core/Messages.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -71,6 +73,8 @@ AccountEntryForm::AccountEntryForm(QWidget* parent)
             &AccountEntryForm::txtCmCnv2_KeyPress);
     connect(m_ui->txtKgCnv, &QLineEdit::returnPressed, this, &AccountEntryForm::txtKgCnv_KeyPress);
     connect(m_ui->txtWstSize, &QLineEdit::textChanged, this, &AccountEntryForm::txtWstSize_Change);
+    connect(m_ui->cmdSuggestLimits, &QPushButton::clicked, this,
+            &AccountEntryForm::cmdSuggestLimits_Click);
 }
 
 AccountEntryForm::~AccountEntryForm() = default;
@@ -320,4 +324,23 @@ void AccountEntryForm::txtWstSize_Change()
 {
     if (m_ui->txtHeight2->text().isEmpty())
         m_ui->txtHeight2->setText(QStringLiteral("0"));
+}
+
+void AccountEntryForm::cmdSuggestLimits_Click()
+{
+    auto* dialog = new SuggestLimitsDialog(values(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const auto& suggestion = dialog->suggestion();
+        if (!suggestion)
+            return;
+        // Plain whole numbers, as a person would type them; the account's own
+        // checks run on them at the save as on any typed limit.
+        m_ui->txtCal->setText(QString::number(suggestion->calories));
+        m_ui->txtFat->setText(QString::number(suggestion->macros.fat));
+        m_ui->txtProtein->setText(QString::number(suggestion->macros.protein));
+        m_ui->txtCarb->setText(QString::number(suggestion->macros.carbohydrate));
+    });
+    // Window-modal without blocking, as every dialog of the program.
+    dialog->open();
 }

@@ -61,6 +61,9 @@ private:
     void txtCmCnv2_KeyPress();
     void txtKgCnv_KeyPress();
     void txtWstSize_Change();
+    // "&Suggest Limits…": the dialog works from the form as it stands; only its
+    // "Use These" fills the four limit boxes.
+    void cmdSuggestLimits_Click();
     void markConverted(QLineEdit* box);
     void warn(const QString& text);
     QList<QComboBox*> comboBoxes() const;

@@ -84,6 +84,16 @@ Value weightFromKilograms(const QString& kilograms)
     return result;
 }
 
+double kilogramsFromPounds(double pounds)
+{
+    return pounds / poundsPerKilogram;
+}
+
+double centimetresFromInches(double inches)
+{
+    return inches * centimetresPerInch;
+}
+
 QString centimetreMessage()
 {
     return QStringLiteral("Please enter a numerical value for CM in the blue box");

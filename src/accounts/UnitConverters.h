@@ -30,6 +30,11 @@ Value waistFromCentimetres(const QString& centimetres);
 // Pounds rounded half to even.
 Value weightFromKilograms(const QString& kilograms);
 
+// The factors the converter boxes use, for figures worked out in metric units
+// from the pounds, feet and inches the account keeps.
+double kilogramsFromPounds(double pounds);
+double centimetresFromInches(double inches);
+
 QString centimetreMessage();
 QString kilogramMessage();
 

@@ -50,22 +50,26 @@ Result<bool> AutomaticBackups::makeDaily(Database& database, const QDate& today)
     return true;
 }
 
-Status AutomaticBackups::makeBeforeUpgrade(Database& database, const QDate& today,
-                                           int fromVersion) const
+Status AutomaticBackups::makeBeforeChange(Database& database, const QDate& today,
+                                          const QString& what) const
 {
     const QString target = QDir(m_folder).filePath(fileNameFor(today));
     if (!QDir().mkpath(m_folder)) {
-        qCWarning(lcBackup).noquote() << "cannot make" << m_folder << "before the upgrade";
+        qCWarning(lcBackup).noquote() << "cannot make" << m_folder << "before" << what;
         return Error{backupwords::cannotMakeFolder(m_folder)};
     }
     if (auto s = databasecopy::write(database, target, false); !s) {
-        qCWarning(lcBackup).noquote() << "no copy before the upgrade from schema" << fromVersion;
+        qCWarning(lcBackup).noquote() << "no copy before" << what;
         return s;
     }
-    qCInfo(lcBackup).noquote() << "automatic backup of schema" << fromVersion
-                               << "before its upgrade:" << target;
+    qCInfo(lcBackup).noquote() << "automatic backup before" << what << "written:" << target;
     prune();
     return {};
+}
+
+bool AutomaticBackups::exist() const
+{
+    return !list().isEmpty();
 }
 
 QList<AutomaticBackup> AutomaticBackups::list(bool withAccounts) const

@@ -30,11 +30,15 @@ public:
     // made; an error (in a person's words) when none could be.
     Result<bool> makeDaily(Database& database, const QDate& today) const;
 
-    // Just before an older file is brought up to date: today's copy, taken now
-    // even when an earlier start today made one (what was written since then is
-    // in the file the upgrade changes). Called before the open has finished, so
-    // a failure is logged and left for the day's copy after the open to tell.
-    Status makeBeforeUpgrade(Database& database, const QDate& today, int fromVersion) const;
+    // Just before a change no undo reaches (an older file brought up to date, a
+    // food import): today's copy, taken now even when an earlier start today
+    // made one, as what was written since then is in the file about to change.
+    // A failure is logged and handed back; it never stops the change, which is
+    // one transaction of its own. what names the change in the log.
+    Status makeBeforeChange(Database& database, const QDate& today, const QString& what) const;
+
+    // Whether the folder holds any automatic backup (the person keeps them).
+    bool exist() const;
 
     // The backups found, newest first; with their accounts when asked (a read
     // of each file, no integrity check).

@@ -11,9 +11,9 @@ class QWidget;
 
 // The backup commands of the main window's "&Data" menu: "&Back Up Now…",
 // "&Restore…" and "&Export My Data…", and the day's automatic backup at start.
-// Back Up Now works with nobody logged on too (the copy holds every account, and
-// a person tidying accounts may well want one first); Restore and Export need a
-// logged-in user, as every other command that reaches the records does.
+// The main window greys the whole menu while nobody is logged on, as it does the
+// program's other commands that reach the records; Restore and Export also check
+// for a logged-in user themselves, as they are reached by other roads too.
 class DataCommands final : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include "app/ActivationFilter.h"
 #include "app/AppContext.h"
 #include "app/Forms.h"
+#include "backup/AutomaticBackups.h"
+#include "core/Clock.h"
 #include "core/Messages.h"
 #include "data/Database.h"
 #include "planner/FoodEditorTab.h"
@@ -60,13 +62,24 @@ void frmFoodImport::cmdImport_Click()
     // same file, and writes there in one transaction.
     const QString folder = QFileInfo(m_context.database().filePath()).absolutePath();
     const ImportInspection what = *m_what;
-    m_thread = QThread::create([this, folder, what, options] {
+    const QDate today = m_context.clock().today();
+    m_backupProblem.clear();
+    m_thread = QThread::create([this, folder, what, options, today] {
         QElapsedTimer timer;
         timer.start();
         auto database = Database::open(folder);
         if (!database) {
             m_outcome = Result<ImportSummary>(Error{database.error()});
         } else {
+            // Thousands of foods in one step: where the person keeps automatic
+            // backups, one holds the dictionary as it was just before.
+            const AutomaticBackups backups(database.value()->filePath());
+            if (backups.exist()) {
+                if (auto s = backups.makeBeforeChange(*database.value(), today,
+                                                      QStringLiteral("a food import"));
+                    !s)
+                    m_backupProblem = s.error();
+            }
             ImportControl control;
             control.progress = [this](int permille) {
                 m_progress.store(permille);
@@ -134,8 +147,13 @@ void frmFoodImport::importDone()
             if (auto* editor = planner->findChild<FoodEditorTab*>())
                 emit editor->dictionaryChanged();
         }
-        messages.inform(FoodImporter::summaryText(m_outcome->value(), m_elapsed),
-                        MessageIcon::Information, title);
+        // The foods are in; the person learns that no copy holds the dictionary
+        // as it was (a cancel or a failure changed nothing, so needs no word).
+        QString summary = FoodImporter::summaryText(m_outcome->value(), m_elapsed);
+        if (!m_backupProblem.isEmpty())
+            summary +=
+                QStringLiteral("\n\nNo backup was made just before the import. ") + m_backupProblem;
+        messages.inform(summary, MessageIcon::Information, title);
     }
     emit importEnded();
     m_context.forms().unload(QStringLiteral("frmFoodImport"));

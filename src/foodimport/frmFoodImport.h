@@ -4,6 +4,7 @@
 #include "core/Result.h"
 #include "foodimport/FoodImporter.h"
 
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -58,4 +59,6 @@ private:
     // Written by the import's thread, read once it has finished.
     std::optional<Result<ImportSummary>> m_outcome;
     qint64 m_elapsed = 0;
+    // Why no backup could be taken just before the import; empty when one was.
+    QString m_backupProblem;
 };

@@ -6,6 +6,7 @@
 #include "app/ClickableAccessible.h"
 #include "core/TextRules.h"
 #include "planner/BodyFigures.h"
+#include "planner/BodyMetrics.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -57,6 +58,9 @@ BodyInfoTab::BodyInfoTab(QWidget* parent)
     link->installEventFilter(this);
     ClickableAccessible::mark(link);
     m_ui->BMI_Advice->setText(bodyfigures::logYourWeight());
+    for (QLabel* label : {m_ui->lblWaistHeightRatio, m_ui->lblWaistHipRatio, m_ui->lblBodyFat,
+                          m_ui->lblMeasureHint})
+        label->hide();
 }
 
 BodyInfoTab::~BodyInfoTab()
@@ -121,6 +125,9 @@ void BodyInfoTab::showInitial(const std::optional<UserProfile>& profile)
     // Heights are whole numbers for the BMI, a half to the even neighbour.
     m_heightFeet = wholeHeight(p.heightFeet);
     m_heightInches = wholeHeight(p.heightInch);
+    m_heightFeetText = p.heightFeet;
+    m_heightInchText = p.heightInch;
+    m_sex = bodySexOf(profile ? account::sexAsShown(p.sex) : QString());
 }
 
 void BodyInfoTab::showCurrent(const std::optional<CalendarDay>& day)
@@ -134,6 +141,7 @@ void BodyInfoTab::showCurrent(const std::optional<CalendarDay>& day)
     m_ui->lblWomenViewCur_Body_infoHip->setText(d.hip);
     m_ui->lblWomenViewCur_Body_infoThigh->setText(d.thigh);
     showBmi();
+    showWaistFigures(d);
 }
 
 void BodyInfoTab::clearCurrent()
@@ -145,6 +153,11 @@ void BodyInfoTab::clearCurrent()
           m_ui->BMI_Advice, m_ui->Perc_Change_lblWomenViewCur_Body_infoWeight,
           m_ui->Perc_Change_lblMenViewCur_Body_infoWeight})
         label->clear();
+    for (QLabel* label : {m_ui->lblWaistHeightRatio, m_ui->lblWaistHipRatio, m_ui->lblBodyFat,
+                          m_ui->lblMeasureHint}) {
+        label->clear();
+        label->hide();
+    }
     setPictures(m_ui->Men_Pic_Up_Weight, m_ui->Men_Pic_Down_Weight, bodyfigures::Direction::None);
     setPictures(m_ui->Women_Pic_Up_Weight, m_ui->Women_Pic_Down_Weight,
                 bodyfigures::Direction::None);
@@ -162,6 +175,27 @@ void BodyInfoTab::showBmi()
                      QColor(bmi.colour.red, bmi.colour.green, bmi.colour.blue));
     m_ui->BMI_Advice->setPalette(palette);
     m_ui->BMI_Advice->setVisible(true);
+}
+
+void BodyInfoTab::showWaistFigures(const CalendarDay& day)
+{
+    // From the row already read for the day and the profile read at loading:
+    // nothing more is read.
+    const bodymetrics::DayFigures figures =
+        bodymetrics::dayFigures(day.waist, day.hip, m_heightFeetText, m_heightInchText, m_sex);
+    const std::pair<QLabel*, bodymetrics::Line> lines[] = {
+        {m_ui->lblWaistHeightRatio, figures.waistHeight},
+        {m_ui->lblWaistHipRatio, figures.waistHip},
+        {m_ui->lblBodyFat, figures.bodyFat},
+        {m_ui->lblMeasureHint, {figures.missing, QString()}}};
+    for (const auto& [label, line] : lines) {
+        // The text is the label's accessible name; where it comes from is its
+        // tooltip and its description.
+        label->setText(line.text);
+        label->setToolTip(line.source);
+        label->setAccessibleDescription(line.source);
+        label->setVisible(!line.text.isEmpty());
+    }
 }
 
 void BodyInfoTab::showPercentageChange()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/BodySex.h"
 #include "data/CalendarStore.h"
 #include "data/UserProfile.h"
 
@@ -24,7 +25,8 @@ public:
     // The starting figures of both sets from the profile; the height is kept for
     // the BMI. No profile empties them.
     void showInitial(const std::optional<UserProfile>& profile);
-    // The day's figures of both sets, then the BMI with its advice.
+    // The day's figures of both sets, then the BMI with its advice and the
+    // waist figures under it (or the line saying which measurement to log).
     void showCurrent(const std::optional<CalendarDay>& day);
     // The day's row could not be read: the day's figures, the BMI, its advice and
     // the change of weight are emptied.
@@ -43,8 +45,14 @@ protected:
 
 private:
     void showBmi();
+    void showWaistFigures(const CalendarDay& day);
 
     std::unique_ptr<Ui::BodyInfoTab> m_ui;
     qint64 m_heightFeet = 0;
     qint64 m_heightInches = 0;
+    // The height as the account keeps it, for the waist figures, which need no
+    // rounding, and the sex their equations and cut-offs ask for.
+    QString m_heightFeetText;
+    QString m_heightInchText;
+    BodySex m_sex = BodySex::Female;
 };

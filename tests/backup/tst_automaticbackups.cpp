@@ -164,7 +164,7 @@ void TestAutomaticBackups::olderFileIsCopiedBeforeItsUpgrade()
     DataOpening::Request request{dataFolder, state.path(), today, {}, {}};
     request.beforeUpgrade = [&](Database& database, int fromVersion) {
         upgradedFrom.append(fromVersion);
-        QVERIFY(backups.makeBeforeUpgrade(database, today, fromVersion).ok());
+        QVERIFY(backups.makeBeforeChange(database, today, QStringLiteral("the upgrade")).ok());
     };
     auto data = DataOpening::open(request, messages);
     QVERIFY(data);

@@ -1,11 +1,14 @@
 #include "../planner/PlannerFixture.h"
 
 #include "app/MainProgram.h"
+#include "backup/AutomaticBackups.h"
 #include "foodimport/frmFoodImport.h"
 #include "support/FdcFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSqlQuery>
@@ -49,6 +52,8 @@ private slots:
     void buttonUnderTheFoodListOpensTheImport();
     void aFileThatIsNoDownloadIsRefused();
     void cancelDuringALargeImportLeavesTheDictionary();
+    void backupJustBeforeTheImport_data();
+    void backupJustBeforeTheImport();
     void exportWritesTheDictionary();
 
 private:
@@ -211,6 +216,53 @@ void TestFoodImportWindow::cancelDuringALargeImportLeavesTheDictionary()
                             "was."));
     QCOMPARE(foodCount(m_f->app().database()), 6);
     QCOMPARE(m_f->editorLines(), before);
+}
+
+void TestFoodImportWindow::backupJustBeforeTheImport_data()
+{
+    QTest::addColumn<bool>("backupsKept");
+    QTest::newRow("automatic backups kept") << true;
+    QTest::newRow("no automatic backups") << false;
+}
+
+// Where automatic backups exist, one holds the dictionary as it was just
+// before the import; where the person keeps none, none is started.
+void TestFoodImportWindow::backupJustBeforeTheImport()
+{
+    QFETCH(bool, backupsKept);
+    m_f->open();
+    MainProgram* main = openMain();
+    QVERIFY(main);
+    Database& database = m_f->app().database();
+    const AutomaticBackups backups(database.filePath());
+    const QDate today = m_f->app().clock().today();
+    if (backupsKept)
+        QVERIFY(backups.makeDaily(database, today.addDays(-1)).ok());
+    const int before = foodCount(database);
+    const QString zip = m_files->filePath(QStringLiteral("FoodData_Central_sr_legacy.zip"));
+    QVERIFY(fdcfiles::writeZip(zip, fdcfiles::sample()));
+    m_f->app().dialogs().queueOpenAnswer(zip);
+    menuItem(main, QStringLiteral("mnuImportFoods"))->trigger();
+    QTest::mouseClick(m_f->app().control<QPushButton>(importWindow, "cmdImport"), Qt::LeftButton);
+    QVERIFY(waitForTheEnd());
+    QCOMPARE(foodCount(database), before + 8);
+
+    const QString copy = QDir(backups.folder()).filePath(AutomaticBackups::fileNameFor(today));
+    QCOMPARE(QFileInfo::exists(copy), backupsKept);
+    QCOMPARE(QFileInfo::exists(backups.folder()), backupsKept);
+    if (backupsKept) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "copy");
+        db.setDatabaseName(copy);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM food_Dictionary")) && q.next());
+        QCOMPARE(q.value(0).toInt(), before);
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("copy"));
+    // The summary says nothing of backups when one was made.
+    QVERIFY(!m_f->messages().shown().constLast().text.contains(QStringLiteral("backup")));
 }
 
 void TestFoodImportWindow::exportWritesTheDictionary()

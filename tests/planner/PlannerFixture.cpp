@@ -46,6 +46,17 @@ frmAllShed* PlannerFixture::open()
     return window;
 }
 
+frmAllShed* PlannerFixture::openActive()
+{
+    frmAllShed* window = open();
+    if (window) {
+        QApplication::setActiveWindow(window->window());
+        if (!QTest::qWaitForWindowActive(window->window()))
+            qWarning("planner not active");
+    }
+    return window;
+}
+
 QString PlannerFixture::labelText(const QString& name)
 {
     const auto* label = control<QLabel>(name);

@@ -23,6 +23,9 @@ public:
 
     // Opens the planner as the health page does and shows it.
     frmAllShed* open();
+    // Opens it and makes its window the active one, as a click on it would, so
+    // that focus and shortcuts behave as on a desktop.
+    frmAllShed* openActive();
     frmAllShed* planner() { return m_app.forms().find<frmAllShed>(QStringLiteral("frmAllShed")); }
 
     template <class T> T* control(const QString& name)
@@ -57,3 +60,8 @@ public:
 private:
     TestApp m_app;
 };
+
+inline frmAllShed* openActive(PlannerFixture& f)
+{
+    return f.openActive();
+}

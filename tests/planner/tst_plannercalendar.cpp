@@ -69,17 +69,6 @@ QStringList rows(PlannerFixture& f)
     return out;
 }
 
-frmAllShed* openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (planner) {
-        QApplication::setActiveWindow(planner);
-        if (!QTest::qWaitForWindowActive(planner))
-            qWarning("planner not active");
-    }
-    return planner;
-}
-
 // A left click on the day's cell of the calendar, as the user picks a day.
 void clickDay(PlannerFixture& f, int day)
 {

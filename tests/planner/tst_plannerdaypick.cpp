@@ -1,4 +1,5 @@
 #include "PlannerFixture.h"
+#include "support/KeyTyping.h"
 
 #include "data/FoodLogStore.h"
 
@@ -59,17 +60,6 @@ QString storedRow(PlannerFixture& f, const QString& date)
     return cells.join('|');
 }
 
-frmAllShed* openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (planner) {
-        QApplication::setActiveWindow(planner);
-        if (!QTest::qWaitForWindowActive(planner))
-            qWarning("planner not active");
-    }
-    return planner;
-}
-
 QCalendarWidget* calendar(PlannerFixture& f)
 {
     return f.control<QCalendarWidget>("Diet_Calendar");
@@ -99,17 +89,6 @@ void clickDay(PlannerFixture& f, int day)
         }
     }
     QFAIL("day not found");
-}
-
-void typeInto(QWidget* box, const QString& text)
-{
-    QVERIFY(box);
-    box->setFocus();
-    QTRY_VERIFY(box->hasFocus());
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    if (!text.isEmpty())
-        QTest::keyClicks(box, text);
 }
 
 QPlainTextEdit* notes(PlannerFixture& f)

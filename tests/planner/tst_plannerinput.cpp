@@ -29,16 +29,6 @@ void logRow(PlannerFixture& f, MealSlot slot, const QString& food, double calori
 }
 
 // The planner shown and active, so the keyboard reaches it.
-frmAllShed* openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (planner) {
-        QApplication::setActiveWindow(planner->window());
-        if (!QTest::qWaitForWindowActive(planner->window()))
-            qWarning("planner not active");
-    }
-    return planner;
-}
 
 // Presses Tab from the focused widget until `target` has the focus.
 bool tabTo(QWidget* target)

@@ -61,15 +61,6 @@ int bars(QChartView* view, const char* name)
     return static_cast<int>(series<QAreaSeries>(view, name)->upperSeries()->count() / 4);
 }
 
-bool openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (!planner)
-        return false;
-    QApplication::setActiveWindow(planner->window());
-    return QTest::qWaitForWindowActive(planner->window());
-}
-
 // Shows the Trends tab from the food log as a person does with the keys: the
 // tab before the first is the last.
 void showTrends(PlannerFixture& f)

@@ -35,17 +35,6 @@ void type(const QString& text)
     }
 }
 
-frmAllShed* openActive(PlannerFixture& f)
-{
-    frmAllShed* planner = f.open();
-    if (planner) {
-        QApplication::setActiveWindow(planner->window());
-        if (!QTest::qWaitForWindowActive(planner->window()))
-            qWarning("planner not active");
-    }
-    return planner;
-}
-
 void logRow(PlannerFixture& f, const QDate& day, MealSlot slot, const QString& food,
             const QString& amount = QStringLiteral("1"), double calories = 0)
 {

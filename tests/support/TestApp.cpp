@@ -1,12 +1,15 @@
 #include "support/TestApp.h"
 
 #include "WindowCatalog.h"
+#include "app/AppStyle.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 TestApp::TestApp(const QDateTime& now) : m_clock(now)
 {
+    // The windows are tried in the style the program runs them in.
+    AppStyle::install();
     m_context = std::make_unique<AppContext>(m_folder.database(), m_messages, m_clock, m_session,
                                              m_folder.path());
     m_context->setRandom(&m_random);
