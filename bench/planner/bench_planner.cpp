@@ -1,7 +1,8 @@
 // The diet planner over a large dictionary and a long log: opening, a tab change,
 // the two searches, an add and the day's totals, each beside the raw SQLite time
 // of the reads it makes; and the month's weights: the query, a chart refresh and
-// a tab change onto the chart; quick add's drop-down, the recent foods and a copied day.
+// a tab change onto the chart; quick add's drop-down, the recent foods and a copied day;
+// the Trends tab over ten years of weights and logs.
 #include "app/AppContext.h"
 #include "app/AppStyle.h"
 #include "app/Forms.h"
@@ -14,13 +15,16 @@
 #include "data/Database.h"
 #include "data/FoodLogStore.h"
 #include "data/FoodStore.h"
+#include "data/TrendStore.h"
 #include "planner/CopyFoodsDialog.h"
 #include "planner/DayTotals.h"
 #include "planner/FoodListBuilder.h"
 #include "planner/FoodMatcher.h"
 #include "planner/PlannerLists.h"
 #include "planner/PlannerWindows.h"
+#include "planner/TrendsTab.h"
 #include "planner/WeightChartTab.h"
+#include "planner/WeightTrend.h"
 #include "planner/frmAllShed.h"
 
 #include <QApplication>
@@ -56,10 +60,10 @@ const QDate today(2010, 6, 15);
 const QString user = QStringLiteral("bench");
 
 // A program folder with `foods` foods over the seven categories and a user who
-// logged two foods in each meal of every day of five years.
+// logged two foods in each meal of every day of `logYears` years.
 class World {
 public:
-    explicit World(int foods) : m_clock(QDateTime(today, QTime(10, 0)))
+    explicit World(int foods, int logYears = 5) : m_clock(QDateTime(today, QTime(10, 0)))
     {
         m_database = std::move(Database::open(m_dir.path()).value());
         fillDictionary(foods);
@@ -69,7 +73,7 @@ public:
         p.calorieLimit = QStringLiteral("2500");
         p.fatLimit = QStringLiteral("70");
         (void)AccountStore(*m_database).add(p);
-        fillLog();
+        fillLog(logYears);
         fillWeights();
         m_session.setCurrentUser(user);
         m_context =
@@ -125,11 +129,11 @@ private:
         });
     }
 
-    void fillLog()
+    void fillLog(int years)
     {
         FoodLogStore log(*m_database);
         (void)m_database->transaction([&]() -> Status {
-            for (QDate day = today.addYears(-5); day <= today; day = day.addDays(1)) {
+            for (QDate day = today.addYears(-years); day <= today; day = day.addDays(1)) {
                 int n = 0;
                 for (MealSlot slot : allMealSlots) {
                     for (int k = 0; k < 2; ++k, ++n) {
@@ -707,6 +711,117 @@ void BM_CopyDay_12Foods(benchmark::State& state)
     });
 }
 
+// The Trends tab: ten years of daily weights and of logs (six foods a day,
+// 900 calories, under the user's limit of 2,500), over 1,000 foods.
+World& worldTrends()
+{
+    static World world(1000, 10);
+    return world;
+}
+
+// The trend of ten years of daily weights, its rate and a projection.
+void BM_TrendCore_All(benchmark::State& state)
+{
+    World& w = worldTrends();
+    const QList<DayWeight> weights = TrendStore(w.database()).weights(user).value();
+    for (auto _ : state) {
+        const auto trend = weighttrend::smooth(weights);
+        const auto rate = weighttrend::slopePerWeek(trend);
+        benchmark::DoNotOptimize(
+            weighttrend::project(trend.last().day, trend.last().trend, rate, 140));
+    }
+    state.counters["days"] = static_cast<double>(weights.size());
+}
+
+const char* const trendRanges[] = {"Last 3 months", "Last 6 months", "Last year", "All"};
+
+// A refresh of the tab: the reads, the trend, both charts' series and axes, the
+// weekly table, and the redraw.
+void BM_TrendsRefresh(benchmark::State& state)
+{
+    World& w = worldTrends();
+    TrendsTab tab(w.context());
+    tab.resize(1000, 700);
+    tab.show();
+    tab.refresh(user);
+    tab.findChild<QComboBox*>(QStringLiteral("cmbTrendRange"))
+        ->setCurrentIndex(static_cast<int>(state.range(0)));
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        tab.refresh(user);
+        tab.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(trendRanges[state.range(0)]);
+}
+
+// The same rows read straight on the connection.
+void BM_TrendsRefresh_RawReads(benchmark::State& state)
+{
+    World& w = worldTrends();
+    const QDate start =
+        weighttrend::rangeStart(static_cast<weighttrend::Range>(state.range(0)), today);
+    for (auto _ : state) {
+        QSqlQuery q(w.database().connection());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT date, weight FROM calender_info WHERE UserName = ? AND "
+                                 "weight > 0 ORDER BY date"));
+        q.addBindValue(user);
+        q.exec();
+        while (q.next()) {
+            benchmark::DoNotOptimize(q.value(0).toString());
+            benchmark::DoNotOptimize(q.value(1).toDouble());
+        }
+        q.prepare(QStringLiteral("SELECT dRepDate, SUM(total_calories), SUM(total_fat), "
+                                 "SUM(total_protein), SUM(total_carbohydrate) FROM schedule "
+                                 "WHERE username = ? AND dRepDate >= ? AND dRepDate <= ? "
+                                 "GROUP BY dRepDate ORDER BY dRepDate"));
+        q.addBindValue(user);
+        q.addBindValue(start.isValid() ? daytext::dateValue(start) : QStringLiteral("0000-01-01"));
+        q.addBindValue(daytext::dateValue(today));
+        q.exec();
+        while (q.next())
+            benchmark::DoNotOptimize(q.value(1).toDouble());
+    }
+    state.SetLabel(trendRanges[state.range(0)]);
+}
+
+// Choosing the Trends tab from the food log (range "Last 3 months"): the
+// planner's refresh and the tab's, the first time with the page built.
+void BM_TabChangeOntoTrends(benchmark::State& state)
+{
+    World& w = worldTrends();
+    frmAllShed* planner = w.openPlanner();
+    auto* tabs = planner->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tabs->setCurrentIndex(frmAllShed::FoodLog);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        tabs->setCurrentIndex(frmAllShed::Trends);
+        QCoreApplication::processEvents();
+    }
+    w.closePlanner();
+}
+
+// The first showing, when the page builds its controls and charts.
+void BM_FirstTabChangeOntoTrends(benchmark::State& state)
+{
+    World& w = worldTrends();
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmAllShed* planner = w.openPlanner();
+        auto* tabs = planner->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        tabs->setCurrentIndex(frmAllShed::Trends);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w.closePlanner();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenPlanner)->Unit(benchmark::kMillisecond);
@@ -740,6 +855,11 @@ BENCHMARK(BM_QuickAddIndexBuild_100kFoods_RawReads)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_RecentFoods)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecentFoods_RawReads)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyDay_12Foods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrendCore_All)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrendsRefresh)->Unit(benchmark::kMillisecond)->DenseRange(0, 3);
+BENCHMARK(BM_TrendsRefresh_RawReads)->Unit(benchmark::kMillisecond)->DenseRange(0, 3);
+BENCHMARK(BM_TabChangeOntoTrends)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTabChangeOntoTrends)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@ public:
     static QString fileName() { return QStringLiteral("Nutrova.mdb"); }
     // "Nutr" in ASCII: marks a Nutrova file in the SQLite header.
     static constexpr qint32 applicationId = 0x4E757472;
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     static Result<std::unique_ptr<Database>> open(const QString& folder);
 

@@ -117,6 +117,20 @@ QStringList oneExercisePerDay()
     };
 }
 
+// Version 4: the target weight an account sets on the Trends tab, in pounds. It
+// is kept by the account's number, so a rename keeps it, and goes with the account.
+// A file taken back to an older version by hand may hold both already.
+QStringList targetWeight()
+{
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS weight_target (UserID INTEGER PRIMARY KEY, "
+                       "target REAL NOT NULL)"),
+        QStringLiteral(
+            "CREATE TRIGGER IF NOT EXISTS UserInfo_delete_target AFTER DELETE ON UserInfo "
+            "BEGIN DELETE FROM weight_target WHERE UserID = OLD.UserID; END"),
+    };
+}
+
 } // namespace
 
 QStringList step(int toVersion)
@@ -128,6 +142,8 @@ QStringList step(int toVersion)
         return indexesAndView();
     case 3:
         return oneExercisePerDay();
+    case 4:
+        return targetWeight();
     default:
         return {};
     }

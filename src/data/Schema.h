@@ -6,7 +6,8 @@
 namespace schema {
 
 // Statements of step `toVersion` (1 = the tables, 2 = indexes and the
-// ExerciseSchd view, 3 = a day's exercises by UserID, each at most once).
+// ExerciseSchd view, 3 = a day's exercises by UserID, each at most once,
+// 4 = an account's target weight).
 QStringList step(int toVersion);
 
 } // namespace schema

@@ -20,6 +20,7 @@
 #include "planner/RecipeEditorTab.h"
 #include "planner/ReportsTab.h"
 #include "planner/SummaryTab.h"
+#include "planner/TrendsTab.h"
 #include "planner/WeightChartTab.h"
 
 #include <QPalette>
@@ -46,6 +47,8 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_foodEditor = new FoodEditorTab(m_tabs);
     m_calendar = new CalendarTab(m_context, m_day, m_tabs);
     m_recipes = new RecipeEditorTab(m_tabs);
+    // An empty page until it is first shown: opening reads nothing for it.
+    m_trends = new TrendsTab(m_context, m_tabs);
     m_tabs->addTab(m_foodLog, QStringLiteral("Daily Food &Log "));
     m_tabs->addTab(m_bodyInfo, QStringLiteral("&Body Information"));
     m_tabs->addTab(m_summary, QStringLiteral("Sc&hedule Summary"));
@@ -54,6 +57,9 @@ frmAllShed::frmAllShed(AppContext& context, QWidget* parent) : QWidget(parent), 
     m_tabs->addTab(m_foodEditor, QStringLiteral("Create/Edit &Food"));
     m_tabs->addTab(m_calendar, QStringLiteral("Ca&lendar"));
     m_tabs->addTab(m_recipes, QStringLiteral("Create/Ed&it Recipe"));
+    // No key of its own: each of its letters is taken by a tab or by a button of
+    // the food log, whose key would stop doing what it does.
+    m_tabs->addTab(m_trends, QStringLiteral("Trends"));
     m_tabs->setCurrentIndex(FoodLog);
 
     // Pale pictures behind five of the pages, sized with the tab control. The
@@ -213,6 +219,8 @@ void frmAllShed::SSTab1_Click(int previousTab)
     fillMeals();
     if (m_tabs->currentIndex() == WeightAnalyzer)
         loadChart();
+    if (m_tabs->currentIndex() == Trends)
+        m_trends->refresh(m_day.user);
     showPanels(false);
     showDayTotals();
     if (m_tabs->currentIndex() == Calendar)

@@ -19,6 +19,7 @@ class RecipeEditorTab;
 class ReportsTab;
 class SummaryTab;
 class SvgPicture;
+class TrendsTab;
 class WeightChartTab;
 
 // "Schedule Designer": the diet planner. It works for one user on the day picked
@@ -36,7 +37,8 @@ public:
         WeightAnalyzer,
         FoodEditor,
         Calendar,
-        RecipeEditor
+        RecipeEditor,
+        Trends
     };
 
     explicit frmAllShed(AppContext& context, QWidget* parent = nullptr);
@@ -97,6 +99,7 @@ private:
     FoodEditorTab* m_foodEditor = nullptr;
     CalendarTab* m_calendar = nullptr;
     RecipeEditorTab* m_recipes = nullptr;
+    TrendsTab* m_trends = nullptr;
     QList<SvgPicture*> m_backgrounds;
     int m_shownTab = 0;
 };

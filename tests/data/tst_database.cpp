@@ -59,6 +59,7 @@ private slots:
     void olderVersionIsMigrated();
     void twinExercisesOfAnOlderFileStay();
     void rowsUnderAnOldNameFollowTheirAccount();
+    void targetWeightJoinsAnOlderFile();
     void foreignFilesAreRefusedUntouched_data();
     void foreignFilesAreRefusedUntouched();
     void zeroByteFileIsLeftAsItIs();
@@ -99,6 +100,7 @@ void DatabaseTest::newFileHoldsTheDataModel_data()
                                              "tipstatus",
                                              "lastlogin",
                                              "loginstatus"};
+    QTest::newRow("weight_target") << "weight_target" << QStringList{"UserID", "target"};
     QTest::newRow("schedule") << "schedule"
                               << QStringList{
                                      "schedule_number",    "username",      "date",
@@ -372,6 +374,33 @@ void DatabaseTest::rowsUnderAnOldNameFollowTheirAccount()
         rows << q.value(0).toString() + u'|' + q.value(1).toString();
     // A row of no known account keeps its name.
     QCOMPARE(rows, (QStringList{"1|anna", "2|ann", "1|anna", "0|ann", "7|gone"}));
+}
+
+void DatabaseTest::targetWeightJoinsAnOlderFile()
+{
+    // A version 3 file has no target weights: its accounts keep every value, and
+    // a target set later belongs to its account, which takes it along when deleted.
+    TempProgramFolder folder;
+    for (const char* statement :
+         {"DROP TRIGGER UserInfo_delete_target", "DROP TABLE weight_target",
+          "INSERT INTO UserInfo (UserID, username, weight) VALUES (1, 'amy', '150'), "
+          "(2, 'bo', '190')",
+          "PRAGMA user_version = 3"})
+        QVERIFY2(folder.exec(QString::fromLatin1(statement)), statement);
+    QVERIFY(folder.reopen());
+    QCOMPARE(folder.database().userVersion(), Database::schemaVersion);
+    QCOMPARE(scalar(folder.database(), "SELECT group_concat(username || weight, '|') FROM "
+                                       "UserInfo")
+                 .toString(),
+             QStringLiteral("amy150|bo190"));
+    QCOMPARE(scalar(folder.database(), "SELECT COUNT(*) FROM weight_target").toInt(), 0);
+    QVERIFY(folder.exec("INSERT INTO weight_target (UserID, target) VALUES (1, 140.5), (2, 180)"));
+    QVERIFY(folder.reopen());
+    QVERIFY(folder.exec("DELETE FROM UserInfo WHERE username = 'amy'"));
+    QCOMPARE(scalar(folder.database(), "SELECT group_concat(UserID || ':' || target) FROM "
+                                       "weight_target")
+                 .toString(),
+             QStringLiteral("2:180.0"));
 }
 
 void DatabaseTest::foreignFilesAreRefusedUntouched_data()

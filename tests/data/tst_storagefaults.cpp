@@ -143,8 +143,10 @@ void StorageFaultsTest::opens_data()
         << false;
     QTest::newRow("newer schema")
         << "newer"
-        << "The database \"%1\" cannot be used: It was written by a newer Nutrova (schema 99; "
-           "this one knows 3). It has been left as it is."
+        << QStringLiteral("The database \"%1\" cannot be used: It was written by a newer "
+                          "Nutrova (schema 99; this one knows ") +
+               QString::number(Database::schemaVersion) +
+               QStringLiteral("). It has been left as it is.")
         << false;
 }
 

@@ -293,14 +293,23 @@ void AccessibilityTest::enterPressesTheFocusedButton()
     QVERIFY2(root, qPrintable(window + QStringLiteral(" did not load")));
 
     // The buttons only record who was pressed: nothing they would open runs.
-    const QList<QPushButton*> buttons = root->findChildren<QPushButton*>();
     QList<QPushButton*> pressed;
-    for (QPushButton* button : buttons) {
-        disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-        connect(button, &QAbstractButton::clicked, this, [&pressed, button] { pressed << button; });
-    }
-    const auto check = [&pressed](const QString& place, QWidget* page) {
+    QList<QPushButton*> recording;
+    const auto record = [&](QWidget* under) {
+        for (QPushButton* button : under->findChildren<QPushButton*>()) {
+            if (recording.contains(button))
+                continue;
+            recording << button;
+            disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            connect(button, &QAbstractButton::clicked, this,
+                    [&pressed, button] { pressed << button; });
+        }
+    };
+    record(root);
+    const auto check = [&](const QString& place, QWidget* page) {
         QStringList faults;
+        // A page that builds its controls when first shown has them now.
+        record(page);
         const QList<QPushButton*> onPage = page->findChildren<QPushButton*>();
         for (QPushButton* button : onPage) {
             // A hidden or disabled button cannot be pressed, and one that Tab

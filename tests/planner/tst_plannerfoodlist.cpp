@@ -69,9 +69,10 @@ void PlannerFoodListTest::opensOnToday()
     QStringList captions;
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
-    QCOMPARE(captions, (QStringList{"Daily Food &Log ", "&Body Information", "Sc&hedule Summary",
-                                    "Crea&te Nutritional Reports", "&Visual Weight Analyzer",
-                                    "Create/Edit &Food", "Ca&lendar", "Create/Ed&it Recipe"}));
+    QCOMPARE(captions,
+             (QStringList{"Daily Food &Log ", "&Body Information", "Sc&hedule Summary",
+                          "Crea&te Nutritional Reports", "&Visual Weight Analyzer",
+                          "Create/Edit &Food", "Ca&lendar", "Create/Ed&it Recipe", "Trends"}));
     QCOMPARE(f.edit("txtAmountMor")->text(), QStringLiteral("1"));
     QCOMPARE(f.edit("txtAmountEven")->text(), QStringLiteral("1"));
     QCOMPARE(f.control<QComboBox>("Combo_ComSearchByFdCat")->count(), 7);

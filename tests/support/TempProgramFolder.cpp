@@ -34,7 +34,9 @@ bool TempProgramFolder::exec(const QString& statement)
 
 QStringList TempProgramFolder::firstSchemaStatements()
 {
-    return {QStringLiteral("DROP TRIGGER Dates_one_per_day_insert"),
+    return {QStringLiteral("DROP TRIGGER UserInfo_delete_target"),
+            QStringLiteral("DROP TABLE weight_target"),
+            QStringLiteral("DROP TRIGGER Dates_one_per_day_insert"),
             QStringLiteral("DROP TRIGGER Dates_one_per_day_update"),
             QStringLiteral("DROP INDEX Dates_user_day_exercise"),
             QStringLiteral("DROP VIEW ExerciseSchd"),
