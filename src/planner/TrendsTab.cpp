@@ -19,6 +19,7 @@
 #include <QDateTimeAxis>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -89,7 +90,13 @@ QChartView* TrendsTab::makeView(const QString& name, const QString& accessibleNa
     // Reached with Tab, so a screen reader can read its description.
     view->setFocusPolicy(Qt::TabFocus);
     view->chart()->setTitle(title);
-    view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    // The two charts share the tab with the figures and the table even on a
+    // 720-pixel screen: the room goes to the plot, not to margins and a legend
+    // row, or the axes' labels would be cut to "...".
+    view->chart()->setMargins(QMargins(2, 2, 2, 2));
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    view->chart()->setBackgroundRoundness(0);
+    view->chart()->legend()->setAlignment(Qt::AlignRight);
     return view;
 }
 
@@ -173,7 +180,7 @@ void TrendsTab::build()
         series->attachAxis(m_weightDates);
         series->attachAxis(m_weightAxis);
     }
-    layout->addWidget(m_weightView, 3);
+    layout->addWidget(m_weightView, 4);
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblTrendSummary"));
@@ -225,7 +232,7 @@ void TrendsTab::build()
         series->attachAxis(m_calorieDates);
         series->attachAxis(m_calorieAxis);
     }
-    layout->addWidget(m_calorieView, 3);
+    layout->addWidget(m_calorieView, 4);
 
     auto* weeksLabel = new QLabel(QStringLiteral("Average per day, week by week:"), this);
     m_weeks = new QTableWidget(0, 6, this);
@@ -241,7 +248,7 @@ void TrendsTab::build()
     m_weeks->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     weeksLabel->setBuddy(m_weeks);
     layout->addWidget(weeksLabel);
-    layout->addWidget(m_weeks, 2);
+    layout->addWidget(m_weeks, 1);
 
     m_saved = new QLabel(this);
     m_saved->setObjectName(QStringLiteral("lblImageSaved"));
@@ -452,6 +459,12 @@ void TrendsTab::showCalories(const QList<DayIntake>& days, const QString& stored
                columnOver);
     m_within->upperSeries()->replace(within);
     m_over->upperSeries()->replace(over);
+    // An area without points still draws its outline as a line up the plot's
+    // left edge: a colour with no bar stays out of the picture.
+    m_within->setVisible(!within.isEmpty());
+    // Without a limit no day is "within" anything: the legend names the bars.
+    m_within->setName(limit ? QStringLiteral("Within the limit") : QStringLiteral("Calories"));
+    m_over->setVisible(!over.isEmpty());
     if (limit)
         m_limitLine->replace({{axisTime(start), *limit}, {axisTime(end), *limit}});
     m_limitLine->setVisible(limit.has_value());

@@ -2,7 +2,9 @@
 // report preview as a user with a few logged foods sees them. Run it through
 // scripts/screenshots.sh, which gives it an X server of the wanted screen size;
 // each picture is the whole screen as ImageMagick's import reads it.
+#include "core/DayText.h"
 #include "data/AccountStore.h"
+#include "data/CalendarStore.h"
 #include "data/FoodLogStore.h"
 #include "support/TestApp.h"
 
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -67,6 +70,35 @@ void addDay(Database& database, const QDate& day)
     }
 }
 
+// Four months of weighings, about one day in two, slowly falling with the
+// day-to-day swings of water and salt; a waist and hip on each.
+void addWeights(Database& database, const QDate& last)
+{
+    CalendarStore calendar(database);
+    const double swing[] = {0.8, -0.6, 1.1, -0.3, 0.2, -0.9, 0.5};
+    int n = 0;
+    for (QDate day = last.addDays(-120); day <= last; day = day.addDays(1 + (n % 3 == 0))) {
+        Measurements m;
+        m.weight = 152.0 - 0.05 * double(last.addDays(-120).daysTo(day)) + swing[n % 7];
+        m.waist = QStringLiteral("30");
+        m.hip = QStringLiteral("39");
+        if (!calendar.saveMeasurements(QStringLiteral("ann"), daytext::dateText(day), m))
+            std::printf("a weighing of the fixture was not stored\n");
+        ++n;
+    }
+}
+
+bool showPlannerTab(TestApp& app, const QString& folder, int index, const QString& name)
+{
+    auto* tabs = app.control<QTabWidget>(QStringLiteral("frmAllShed"), QStringLiteral("SSTab1"));
+    if (!tabs || index >= tabs->count()) {
+        std::printf("the planner's tabs have changed: no %s picture taken\n", qPrintable(name));
+        return false;
+    }
+    tabs->setCurrentIndex(index);
+    return shoot(folder, name);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,6 +123,7 @@ int main(int argc, char** argv)
         return 1;
     for (int d = 2; d <= 5; ++d)
         addDay(app.database(), QDate(2006, 1, d));
+    addWeights(app.database(), QDate(2006, 1, 5));
     app.session().setCurrentUser(QStringLiteral("ann"));
 
     bool ok = true;
@@ -100,6 +133,8 @@ int main(int argc, char** argv)
 
     forms.show(QStringLiteral("frmAllShed"));
     ok &= shoot(folder, QStringLiteral("planner"));
+    ok &= showPlannerTab(app, folder, 1, QStringLiteral("body-information"));
+    ok &= showPlannerTab(app, folder, 8, QStringLiteral("trends"));
 
     forms.show(QStringLiteral("Nut_Reports"));
     settle();
