@@ -91,6 +91,7 @@ QByteArray readme(const QString& username)
         "(0)\r\n"
         "  lastlogin: 1 on the account logged in last\r\n"
         "  loginstatus: Y when the account may log in\r\n"
+        "  target_weight: the target weight set on the Trends tab, in pounds (empty: none)\r\n"
         "\r\n"
         "food-log.csv - every food logged, one row each\r\n"
         "  day: the day it was logged for\r\n"

@@ -32,8 +32,11 @@ Result<ExportTable> MyDataStore::select(const QString& statement, const QString&
 
 Result<ExportTable> MyDataStore::profile(const QString& username) const
 {
-    auto table =
-        select(QStringLiteral("SELECT * FROM UserInfo WHERE username = ? LIMIT 1"), username);
+    // The account's row, then its target weight of the Trends tab (none: empty).
+    auto table = select(QStringLiteral("SELECT u.*, t.target AS target_weight FROM UserInfo u "
+                                       "LEFT JOIN weight_target t ON t.UserID = u.UserID "
+                                       "WHERE u.username = ? LIMIT 1"),
+                        username);
     if (!table)
         return table;
     // The hash is dropped here, by name, so a column added later still leaves it out.

@@ -64,6 +64,11 @@ void TestMyDataExport::init()
             .arg(hash)));
     QVERIFY(f.exec(QStringLiteral("INSERT INTO UserInfo (fname, username, password) VALUES "
                                   "('Bob', 'bob', 'x')")));
+    // Ann's target weight of the Trends tab; Bob's must not become hers.
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO weight_target (UserID, target) SELECT UserID, "
+                                  "130.5 FROM UserInfo WHERE username = 'ann'")));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO weight_target (UserID, target) SELECT UserID, "
+                                  "200 FROM UserInfo WHERE username = 'bob'")));
     QVERIFY(f.exec(QStringLiteral(
         "INSERT INTO food_Dictionary (name, calories, fat, protein, Carbohydrate, Dietary_Fibre, "
         "sodium, cholestorol, amnt_per_serving, Scale) VALUES "
@@ -154,6 +159,7 @@ void TestMyDataExport::archiveIsTheOwnersAloneAndHoldsNoHash()
     QCOMPARE(ann.at(header.indexOf("lname")), QStringLiteral("O'Neil, Jr"));
     QCOMPARE(ann.at(header.indexOf("weight")), QStringLiteral("140.5"));
     QCOMPARE(ann.at(header.indexOf("calorie_limit")), QString());
+    QCOMPARE(ann.at(header.indexOf("target_weight")), QStringLiteral("130.5"));
     // README describes every column of every file.
     const QString readme = QString::fromUtf8(files.value("README.txt"));
     const QStringList csvFiles = {"profile.csv", "food-log.csv", "measurements.csv",
