@@ -193,6 +193,10 @@ void TrendsTab::build()
     m_calorieView =
         makeView(QStringLiteral("chartCalories"), QStringLiteral("Daily Calories Chart"),
                  QStringLiteral("Calories of each day"));
+    // The bars are upright rectangles on whole pixels: smoothing their edges
+    // changes nothing a person sees, yet filling two areas of thousands of
+    // edges with it was most of a redraw over the years.
+    m_calorieView->setRenderHint(QPainter::Antialiasing, false);
     QChart* calories = m_calorieView->chart();
     // Each colour is one area whose outline rises into a bar on each of its days
     // and stays on the floor between them: one drawing item however many days.
@@ -427,8 +431,18 @@ void TrendsTab::showCalories(const QList<DayIntake>& days, const QString& stored
     QList<QPointF> within;
     QList<QPointF> over;
     const auto addBar = [&](qreal left, qreal right, double height, bool above) {
-        (above ? over : within) << QPointF(left, 0) << QPointF(left, height)
-                                << QPointF(right, height) << QPointF(right, 0);
+        QList<QPointF>& outline = above ? over : within;
+        // A bar that starts where the last one of its colour ended continues
+        // its outline as a step instead of going down to the floor and up
+        // again: over the years the bars stand side by side, and an outline of
+        // thousands of floor-to-top edges was most of the chart's redraw.
+        if (!outline.isEmpty() && outline.constLast() == QPointF(left, 0)) {
+            outline.removeLast();
+            outline << QPointF(left, height) << QPointF(right, height) << QPointF(right, 0);
+            return;
+        }
+        outline << QPointF(left, 0) << QPointF(left, height) << QPointF(right, height)
+                << QPointF(right, 0);
     };
     const qreal columnWidth = (to - from) / columns;
     int column = -1;
