@@ -118,6 +118,18 @@ Result<QStringList> FoodStore::allNames() const
     return names;
 }
 
+std::optional<std::pair<qint64, qint64>> FoodStore::writeMark() const
+{
+    QSqlQuery q(m_database.connection());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT total_changes()")) || !q.next())
+        return std::nullopt;
+    const qint64 own = q.value(0).toLongLong();
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return std::nullopt;
+    return std::pair<qint64, qint64>(own, q.value(0).toLongLong());
+}
+
 Result<QList<FoodName>> FoodStore::namesInCategoryStartingWith(const QString& prefix) const
 {
     QSqlQuery q(m_database.connection());

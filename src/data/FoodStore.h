@@ -71,6 +71,12 @@ public:
     // Every food name once, read off the name index.
     Result<QStringList> allNames() const;
 
+    // A mark of every write to the file so far: this connection's changes and
+    // SQLite's count of what other connections committed (an import's own
+    // thread). While it stays the same, no name can have changed; a write to
+    // any table moves it. Empty when it cannot be read.
+    std::optional<std::pair<qint64, qint64>> writeMark() const;
+
     // The foods whose category begins with the text, by name.
     Result<QList<FoodName>> namesInCategoryStartingWith(const QString& prefix) const;
 

@@ -155,9 +155,13 @@ void FoodLogTab::fillCategoryBox()
 void FoodLogTab::setFoodList(const QStringList& lines)
 {
     // The dictionary may have changed: quick add reads it again as soon as the
-    // window is idle, so the first key typed finds the names ready.
-    m_matcher.reset();
-    m_matcherTimer->start();
+    // window is idle, so the first key typed finds the names ready. Nothing
+    // written since the names were read (a tab change's refill): they stay.
+    if (!m_matcher || !m_matcherMark ||
+        FoodStore(m_context.database()).writeMark() != m_matcherMark) {
+        m_matcher.reset();
+        m_matcherTimer->start();
+    }
     PlannerLists::fill(m_ui->List_Foods, lines);
 }
 
@@ -431,7 +435,11 @@ bool FoodLogTab::loadMatcher(bool tellFailure)
     if (m_matcher)
         return true;
     m_matcherTimer->stop();
-    const auto names = FoodStore(m_context.database()).allNames();
+    const FoodStore store(m_context.database());
+    // Taken before the read: a write between the two makes the next refill
+    // read again rather than keep names that may miss it.
+    m_matcherMark = store.writeMark();
+    const auto names = store.allNames();
     if (!names) {
         // Read ahead, a failure waits for the key that needs the names to be told.
         if (tellFailure)

@@ -110,6 +110,9 @@ private:
     // Built shortly after the food lists were filled (m_matcherTimer), or at the
     // first key typed when that comes sooner.
     std::optional<FoodMatcher> m_matcher;
+    // The file's write mark when the matcher's names were read: a refill with
+    // nothing written since (a tab change) keeps the names.
+    std::optional<std::pair<qint64, qint64>> m_matcherMark;
     QTimer* m_matcherTimer = nullptr;
     QStringList m_recentFoods;
 };

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QtTest>
@@ -303,14 +304,20 @@ void QuickAddTest::namesReadAheadFollowTheDictionary_data()
 {
     // Quick add reads the names shortly after each refill of the food list; a key
     // typed sooner reads them itself.
+    // A refill with nothing written since keeps the names it has; a food added
+    // here or by another connection (the food import writes on its own) is read.
     QTest::addColumn<int>("idleMs");
-    QTest::newRow("key typed at once") << 0;
-    QTest::newRow("key typed after a pause") << 300;
+    QTest::addColumn<bool>("otherConnection");
+    QTest::newRow("key typed at once") << 0 << false;
+    QTest::newRow("key typed after a pause") << 300 << false;
+    QTest::newRow("added by another connection, key at once") << 0 << true;
+    QTest::newRow("added by another connection, after a pause") << 300 << true;
 }
 
 void QuickAddTest::namesReadAheadFollowTheDictionary()
 {
     QFETCH(int, idleMs);
+    QFETCH(bool, otherConnection);
     PlannerFixture f;
     openActive(f);
     QTest::qWait(300); // the names of the opening are read meanwhile
@@ -318,10 +325,25 @@ void QuickAddTest::namesReadAheadFollowTheDictionary()
     type("quin");
     QCOMPARE(matchesShown(), QStringList{});
     press(Qt::Key_Escape);
+    // A refill with nothing written in between.
+    QTest::mouseClick(f.button("ComDisplayAllFoods"), Qt::LeftButton);
+    QTest::qWait(100);
 
-    QSqlQuery q(f.app().database().connection());
-    QVERIFY(q.exec("INSERT INTO food_Dictionary (name, food_type, calories) "
-                   "VALUES ('Quince jelly', 'Other Foods', 50)"));
+    const QString insert = QStringLiteral("INSERT INTO food_Dictionary (name, food_type, "
+                                          "calories) VALUES ('Quince jelly', 'Other Foods', 50)");
+    if (otherConnection) {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other.setDatabaseName(f.app().database().filePath());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec(insert));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    } else {
+        QSqlQuery q(f.app().database().connection());
+        QVERIFY(q.exec(insert));
+    }
     QTest::mouseClick(f.button("ComDisplayAllFoods"), Qt::LeftButton);
     if (idleMs > 0)
         QTest::qWait(idleMs);
