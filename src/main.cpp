@@ -56,8 +56,9 @@ int main(int argc, char* argv[])
         // A failure is logged; the day's copy after the open tries again and tells it.
         static_cast<void>(
             AutomaticBackups(database.filePath())
-                .makeBeforeChange(database, clock.today(),
-                                  QStringLiteral("the upgrade of schema %1").arg(fromVersion)));
+                .makeBeforeChange(
+                    database, clock.today(),
+                    QStringLiteral("before the upgrade of schema %1").arg(fromVersion)));
     };
     const auto data = DataOpening::open(request, messages);
     if (!data)

@@ -36,33 +36,32 @@ QString AutomaticBackups::fileNameFor(const QDate& day)
 
 Result<bool> AutomaticBackups::makeDaily(Database& database, const QDate& today) const
 {
-    const QString target = QDir(m_folder).filePath(fileNameFor(today));
-    if (QFileInfo::exists(target))
+    if (QFileInfo::exists(QDir(m_folder).filePath(fileNameFor(today))))
         return false;
-    if (!QDir().mkpath(m_folder)) {
-        qCWarning(lcBackup).noquote() << "cannot make" << m_folder;
-        return Error{backupwords::cannotMakeFolder(m_folder)};
-    }
-    if (auto s = databasecopy::write(database, target, false); !s)
+    if (auto s = writeToday(database, today, QStringLiteral("first start of the day")); !s)
         return Error{s.error()};
-    qCInfo(lcBackup).noquote() << "automatic backup written:" << target;
-    prune();
     return true;
 }
 
 Status AutomaticBackups::makeBeforeChange(Database& database, const QDate& today,
                                           const QString& what) const
 {
+    return writeToday(database, today, what);
+}
+
+Status AutomaticBackups::writeToday(Database& database, const QDate& today,
+                                    const QString& what) const
+{
     const QString target = QDir(m_folder).filePath(fileNameFor(today));
     if (!QDir().mkpath(m_folder)) {
-        qCWarning(lcBackup).noquote() << "cannot make" << m_folder << "before" << what;
+        qCWarning(lcBackup).noquote() << "cannot make" << m_folder << "(" << what << ")";
         return Error{backupwords::cannotMakeFolder(m_folder)};
     }
     if (auto s = databasecopy::write(database, target, false); !s) {
-        qCWarning(lcBackup).noquote() << "no copy before" << what;
+        qCWarning(lcBackup).noquote() << "no copy made (" << what << ")";
         return s;
     }
-    qCInfo(lcBackup).noquote() << "automatic backup before" << what << "written:" << target;
+    qCInfo(lcBackup).noquote() << "automatic backup (" << what << ") written:" << target;
     prune();
     return {};
 }

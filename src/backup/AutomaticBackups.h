@@ -53,5 +53,8 @@ public:
     QList<QDate> prune() const;
 
 private:
+    // Today's copy, over one made earlier today; what says when, in the log.
+    Status writeToday(Database& database, const QDate& today, const QString& what) const;
+
     QString m_folder;
 };

@@ -76,7 +76,7 @@ void frmFoodImport::cmdImport_Click()
             const AutomaticBackups backups(database.value()->filePath());
             if (backups.exist()) {
                 if (auto s = backups.makeBeforeChange(*database.value(), today,
-                                                      QStringLiteral("a food import"));
+                                                      QStringLiteral("before a food import"));
                     !s)
                     m_backupProblem = s.error();
             }

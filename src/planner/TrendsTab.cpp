@@ -10,6 +10,7 @@
 #include "data/TrendStore.h"
 #include "planner/CalorieBars.h"
 #include "planner/ChartDays.h"
+#include "planner/ChartImage.h"
 #include "planner/TrendTexts.h"
 
 #include <QAreaSeries>
@@ -28,7 +29,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -584,31 +584,6 @@ void TrendsTab::cmdSaveChartImage_Click()
 bool TrendsTab::saveImage(const QString& file) const
 {
     // Both charts, the weight above the calories, at the size they are shown.
-    const QSize top = m_weightView->size().expandedTo(QSize(640, 300));
-    const QSize bottom = m_calorieView->size().expandedTo(QSize(640, 300));
-    const QSize whole(std::max(top.width(), bottom.width()), top.height() + bottom.height());
-    const auto paint = [&](QPainter& painter) {
-        painter.fillRect(QRect(QPoint(0, 0), whole), Qt::white);
-        m_weightView->render(&painter, QRectF(QPointF(0, 0), top));
-        m_calorieView->render(&painter, QRectF(QPointF(0, top.height()), bottom));
-    };
-    if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(whole);
-        svg.setViewBox(QRect(QPoint(0, 0), whole));
-        svg.setTitle(QStringLiteral("Weight trend and daily calories"));
-        svg.setDescription(m_weightView->accessibleDescription() + u' ' +
-                           m_calorieView->accessibleDescription());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        paint(painter);
-        return painter.end() && QFileInfo(file).size() > 0;
-    }
-    QImage image(whole, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    paint(painter);
-    painter.end();
-    return image.save(file, "PNG");
+    return chartimage::save(*m_weightView, *m_calorieView,
+                            QStringLiteral("Weight trend and daily calories"), file);
 }
